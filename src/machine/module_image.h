@@ -1,0 +1,137 @@
+#pragma once
+
+#include "foundation/dyn_array.h"
+#include "foundation/guid.h"
+#include "foundation/ref_ptr.h"
+#include "machine/code_section.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+class CBufferedStream;
+class CNode;
+class CSignature;
+
+// Table entries are 32-bit words on every host: the code offset of a routine, or its address once the image
+// has been relocated.
+using ScriptHandlerFn = uint32_t;
+using ScriptStateFn = uint32_t;
+
+// The addresses of the game's native functions, indexed by native id.
+using ImportTable = std::span<void* const>;
+
+// A call of a native function that is still to be linked.
+struct CImportFixup {
+    int32_t m_nOffset = 0; // of the call's displacement field
+    int32_t m_nNativeId = 0;
+};
+
+// A routine that the game calls by number. A code offset of 0 means that there is none.
+struct CFunctionEntry {
+    ScriptHandlerFn m_nCode = 0;
+    int32_t m_nRecord = 0; // the data offset of a command's metadata record
+    int32_t m_aReserved[3] = {};
+};
+
+// A compiled script class: its code and data, the fixups that tie them to each other and to the game, and the
+// tables through which the game finds its routines.
+class CModuleImage : public CCodeSection {
+public:
+    // The entries that come before the commands in every function table.
+    static constexpr int kReleaseRoutine = 0;
+    static constexpr int kSerializeRoutine = 1;
+
+    CModuleImage();
+    ~CModuleImage() override;
+
+    // These return the data offset of what they append. Equal texts are not shared.
+    int AddDataString(std::string_view text);
+    int AddDataDword(int32_t value);
+
+    // These return the index of the new entry.
+    int AddDataRelocation(int codeOffset);
+    int AddImportFixup(int codeOffset, int nativeId);
+
+    // Notes that a label fixup belongs to a call whose callee has no place in the code yet.
+    void AddPendingCall(int labelFixup, CSignature* callee);
+    void ResolvePendingCalls(CNode* root);
+
+    // Only the state table grows by itself; the other two must be sized first.
+    void SetFunctionCount(int count);
+    void SetFunctionEntry(int index, int codeOffset, int recordOffset);
+    void SetHandlerCount(int count);
+    void SetHandlerEntry(int index, int codeOffset);
+    void SetStateEntry(int number, int codeOffset);
+    void SetInstanceSize(int size) { m_nInstanceSize = size; }
+
+    int GetInstanceSize() const { return m_nInstanceSize; }
+    const CDynArray<uint8_t>& GetData() const { return m_Data; }
+    const CDynArray<int32_t>& GetDataRelocations() const { return m_DataRelocations; }
+    const CDynArray<CImportFixup>& GetImportFixups() const { return m_ImportFixups; }
+    const CDynArray<CFunctionEntry>& GetFunctionTable() const { return m_FunctionTable; }
+    const CDynArray<ScriptHandlerFn>& GetHandlerTable() const { return m_HandlerTable; }
+    const CDynArray<ScriptStateFn>& GetStateTable() const { return m_StateTable; }
+
+    // Copies what an object file holds, and nothing of the translation's bookkeeping.
+    CModuleImage& CopyFrom(const CModuleImage& other);
+
+    // A failed save leaves no partial file behind, and a failed read leaves the image as it was.
+    bool SaveToFile(const char* path, const char* scriptName, int32_t classId, const GUID& guid) const;
+    bool WriteBody(CBufferedStream& stream) const;
+    bool ReadBody(CBufferedStream& stream);
+    // Reads an object file, or a body that is stored without compression.
+    bool LoadFromFile(const char* path);
+    // Only the game knows which file belongs to a GUID, so this finds nothing.
+    bool LoadByGuid(const GUID& guid);
+
+    // Turns every offset into an address. This happens once, and code and data must not move afterwards.
+    // It fails, changing nothing, when the table lacks a native id that the image names.
+    bool Relocate(ImportTable imports);
+    bool CanLinkImports(ImportTable imports) const;
+    // The number of calls linked, or -1 when they cannot be linked.
+    int LinkImports(ImportTable imports);
+    void RelocateDataRefs();
+    // These return the size of their table.
+    int RelocateFunctions();
+    int RelocateHandlers();
+    int RelocateStates();
+
+    // What the game's interface shows of a command, given its index in the function table. Which button is
+    // the current one is stored in a script object, whose instance data `instance` points at.
+    //
+    //                      missing command    current button out of range    `button` out of range
+    //   index, value       -1                 -1                             -1
+    //   texts              ""                 "???"                          null
+    int GetButtonIndex(int command, const void* instance) const;
+    int GetButtonIndex2(int command, const void* instance) const { return GetButtonIndex(command, instance); }
+    int GetButtonIndex3(int command, const void* instance) const { return GetButtonIndex(command, instance); }
+    const char* GetCurrentButtonCaption(int command, const void* instance) const;
+    const char* GetButtonCaption(int command, int button) const;
+    const char* GetDefaultButtonCaption(int command) const;
+    const char* GetCurrentButtonDescription(int command, const void* instance) const;
+    const char* GetButtonDescription(int command, int button) const;
+    const char* GetDefaultButtonDescription(int command) const;
+    int32_t GetCurrentButtonValue(int command, const void* instance) const;
+    int32_t GetButtonValue(int command, int button) const;
+    int32_t GetDefaultButtonValue(int command) const;
+    // These give 0 for a missing command.
+    int32_t GetCommandPriority(int command) const;
+    int32_t GetCommandOptions(int command) const;
+    int32_t IsCommandAdvanced(int command) const; // the option's bit itself
+
+private:
+    bool HasValidOffsets() const;
+
+    CDynArray<uint8_t> m_Data{};
+    CDynArray<CImportFixup> m_ImportFixups{};
+    CDynArray<int32_t> m_DataRelocations{}; // the code offsets of fields that hold a data offset
+    CDynArray<CFunctionEntry> m_FunctionTable{};
+    CDynArray<ScriptHandlerFn> m_HandlerTable{};
+    CDynArray<ScriptStateFn> m_StateTable{};
+    int32_t m_nInstanceSize = 0;
+    CDynArray<CRefPtr<CSignature>> m_PendingCalls; // indexed like the label fixups
+};
+
+CBufferedStream& WriteGuid(CBufferedStream& stream, const GUID& guid);
+CBufferedStream& ReadGuid(CBufferedStream& stream, GUID& guid);
