@@ -1,0 +1,111 @@
+#include "platform/file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+std::string ToHostPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+int GetOpenFlags(CFile::EAccess access)
+{
+    // Without O_NONBLOCK a named pipe would hang the call before it could be refused.
+    const int common = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (access == CFile::eRead)
+        return common | O_RDONLY;
+    return common | O_WRONLY | O_CREAT | (access == CFile::eCreate ? O_TRUNC : 0);
+}
+
+int RepeatIfInterrupted(auto call)
+{
+    for (;;) {
+        const auto result = call();
+        if (result != -1 || errno != EINTR)
+            return static_cast<int>(result);
+    }
+}
+
+} // namespace
+
+bool CFile::Open(const char* path, EAccess access)
+{
+    Close();
+    m_nHandle =
+        RepeatIfInterrupted([&] { return open(ToHostPath(path).c_str(), GetOpenFlags(access), 0666); });
+    struct stat status {};
+    if (IsOpen() && (fstat(m_nHandle, &status) != 0 || S_ISDIR(status.st_mode) || S_ISFIFO(status.st_mode)))
+        Close();
+    return IsOpen();
+}
+
+bool CFile::Close()
+{
+    return IsOpen() && close(std::exchange(m_nHandle, kNoHandle)) == 0;
+}
+
+int CFile::Read(void* destination, int count)
+{
+    return RepeatIfInterrupted([&] { return read(m_nHandle, destination, count); });
+}
+
+int CFile::Write(const void* source, int count)
+{
+    return RepeatIfInterrupted([&] { return write(m_nHandle, source, count); });
+}
+
+bool CFile::Flush()
+{
+    // Others see the bytes as soon as write() returns.
+    return IsOpen();
+}
+
+bool CFile::SeekTo(int64_t position)
+{
+    return lseek(m_nHandle, position, SEEK_SET) != -1;
+}
+
+bool CFile::SeekBy(int64_t distance)
+{
+    return lseek(m_nHandle, distance, SEEK_CUR) != -1;
+}
+
+int64_t CFile::GetSize() const
+{
+    struct stat status {};
+    return fstat(m_nHandle, &status) == 0 ? status.st_size : -1;
+}
+
+bool MakeDirectory(const char* path)
+{
+    return mkdir(ToHostPath(path).c_str(), 0777) == 0;
+}
+
+bool RemoveRegularFile(const char* path)
+{
+    const std::string hostPath = ToHostPath(path);
+    struct stat status {};
+    return lstat(hostPath.c_str(), &status) == 0 && S_ISREG(status.st_mode) && unlink(hostPath.c_str()) == 0;
+}
+
+uint64_t GetLastWriteTime(const char* path)
+{
+    constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+    struct stat status {};
+    if (stat(ToHostPath(path).c_str(), &status) != 0)
+        return 0;
+    const uint64_t seconds = status.st_mtim.tv_sec + kSecondsFrom1601To1970;
+    return seconds * 10'000'000 + status.st_mtim.tv_nsec / 100;
+}
+
+} // namespace Platform
