@@ -25,3 +25,7 @@ if(ORVANC_TESTS AND CMAKE_SIZEOF_VOID_P EQUAL 4 AND NOT CMAKE_CROSSCOMPILING_EMU
         set(CMAKE_CROSSCOMPILING_EMULATOR ${ORVANC_QEMU})
     endif()
 endif()
+
+# Generated code is 32-bit x86, so whatever executes it is built for that processor only.
+include(CheckCXXSymbolExists)
+check_cxx_symbol_exists(__i386__ "" ORVANC_RUNS_SCRIPTS)

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "foundation/guid.h"
+#include "foundation/hash_map.h"
+#include "foundation/ref_ptr.h"
+#include "machine/module_image.h"
+
+#include <cstdint>
+
+class CObjectStream;
+
+// The words with which the instance data of every script begins.
+enum EImplicitMember { eMemberState, eMemberLoop, eImplicitMemberCount };
+constexpr int kMinInstanceSize = eImplicitMemberCount * sizeof(int32_t);
+
+// A module image made ready to run: linked against the game, relocated, and shared under its GUID by the
+// script objects of its class.
+class CScriptModule : public CModuleImage {
+public:
+    static constexpr int32_t kClassId = 0x004F434F; // "OCO"
+
+    CScriptModule() = default;
+    ~CScriptModule() override;
+    CScriptModule(const CScriptModule&) = delete;
+    CScriptModule& operator=(const CScriptModule&) = delete;
+
+    // These return the new count.
+    int AddRef() { return ++m_nRefCount; }
+    int Release();
+    int GetRefCount() const { return m_nRefCount; }
+
+    // Makes this module a runnable copy of an unrelocated image, and the one that the GUID names from now on.
+    // An image that calls an unknown native, or whose objects have no room for $State and $Loop, is refused.
+    bool Install(const CModuleImage& image, const GUID& guid);
+    bool LoadByGuid(const GUID& guid);
+    const GUID& GetGuid() const { return m_Guid; }
+
+    // The address of a routine; 0 for an empty entry, and for an index outside the table.
+    ScriptHandlerFn GetFunction(int index) const;
+    ScriptHandlerFn GetHandler(int event) const;
+    ScriptStateFn GetState(int number) const;
+
+    int32_t GetClassId() const override { return kClassId; }
+    bool Load(CObjectStream& stream) override;
+    bool Save(CObjectStream& stream) override;
+
+private:
+    void Unregister();
+
+    int32_t m_nRefCount = 1;
+    GUID m_Guid{};
+    CModuleImage m_Unrelocated{}; // what is saved, since it holds no address of this process
+};
+
+// The installed modules. The map holds no references: a module takes itself out when it dies.
+extern CGuidMap<CScriptModule*> g_ModuleMap;
+
+// The module of a GUID, or null when there is none.
+CRefPtr<CScriptModule> GetScriptModule(const GUID& guid);
+
+ImportTable GetNativeFunctionTable();
+
+// A stream carries each module once, and remembers it without holding a reference. So a module must stay
+// alive for as long as further references to it pass through the same stream.
+CObjectStream& ReadModuleRef(CObjectStream& stream, CRefPtr<CScriptModule>& module);
+CObjectStream& WriteModuleRef(CObjectStream& stream, const CRefPtr<CScriptModule>& module);
