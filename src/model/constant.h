@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/ref_object.h"
+#include "foundation/ref_ptr.h"
+#include "foundation/str.h"
+#include "model/type.h"
+
+#include <cstdint>
+#include <string_view>
+
+class CModuleImage;
+
+// The value of a literal. Its type is its own, so that marking it as null affects nothing else.
+class CConstant : public CRefObject {
+public:
+    explicit CConstant(int32_t value) : m_pType(MakeRef<CType>(CType::eTypeInt)), m_nValue(value) {}
+    explicit CConstant(std::string_view text) : m_pType(MakeRef<CType>(CType::eTypeString)), m_strText(text)
+    {
+    }
+
+    CType* GetType() const { return m_pType.Get(); }
+    bool IsTypeKind(CType::EKind kind) const { return m_pType->IsKind(kind); }
+    int32_t GetValue() const { return m_nValue; }
+    const char* GetText() const { return m_strText.GetData(); }
+
+    // Where the text is in the module's data block; the first call puts it there. Defined in codegen/.
+    int32_t GetDataOffset(CModuleImage* image);
+
+private:
+    CRefPtr<CType> m_pType{};
+    int32_t m_nValue = 0;
+    CStr m_strText{};
+    int32_t m_nDataOffset = -1;
+};

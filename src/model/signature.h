@@ -1,0 +1,103 @@
+#pragma once
+
+#include "foundation/dyn_array.h"
+#include "foundation/ref_object.h"
+#include "foundation/ref_ptr.h"
+#include "foundation/str.h"
+#include "model/label.h"
+#include "model/ref_list.h"
+#include "model/type.h"
+#include "model/type_list.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+// The address of each built-in function, indexed by native id. Only the game knows the addresses; in the
+// compiler they are all null.
+extern CDynArray<void*> g_NativeFunctions;
+
+// The name, types and calling rules of a function, method, event or command. In the types that the
+// constructors take, the first is the return type and the others are the parameters.
+class CSignature : public CRefObject {
+public:
+    static constexpr int32_t kNoNativeId = -1;
+
+    CSignature() = default;
+
+    // A function of the script, or a pattern to look one up by.
+    CSignature(std::string_view name, TypeSpan types);
+    CSignature(std::string_view name, std::initializer_list<CType*> types) : CSignature(name, TypeSpan(types))
+    {
+    }
+
+    // A built-in function or method. It takes the next native id, so the order of construction is what
+    // the game links by.
+    CSignature(void* native, bool isStatic, std::string_view name, TypeSpan types);
+    CSignature(void* native, bool isStatic, bool isArrayOperation, std::string_view name, TypeSpan types);
+
+    const char* GetNameText() const { return m_strName.GetData(); }
+    bool HasName(std::string_view name) const { return std::string_view(m_strName) == name; }
+    CType* GetReturnType() const { return m_pReturnType.Get(); }
+    CPointerRange<CType> GetParamTypes() const { return m_aParamTypes; }
+
+    int32_t GetNativeId() const { return m_nNativeId; }
+    CSignature* RegisterNative(void* native);
+
+    // A static built-in is called without the implicit object argument.
+    bool IsStatic() const { return m_bStatic; }
+    // An array operation receives the address of the variable that holds its array.
+    bool IsArrayOperation() const { return m_bArrayOperation; }
+    // Only a dot-callable signature may be called as object.name(...).
+    bool IsDotCallable() const { return m_bDotCallable; }
+    CSignature* SetDotCallable();
+
+    // A function of the script is called through its entry label, which is null until it is translated.
+    bool IsScript() const { return m_bScript; }
+    CSignature* SetScript(bool isScript);
+    CLabel* GetLabel() const { return m_pLabel.Get(); }
+    void SetLabel(CLabel* label) { m_pLabel = label; }
+
+    // These compare the name and the parameter types, but not the return type.
+    bool IsEqual(const CSignature* other) const;
+    bool MatchesDeclaration(std::string_view name, const CVariableList* arguments) const;
+
+protected:
+    CSignature(std::string_view name, TypeSpan types, int32_t nativeId);
+
+private:
+    CStr m_strName{};
+    CRefPtr<CType> m_pReturnType{};
+    CDynArray<CRefPtr<CType>> m_aParamTypes{};
+    int32_t m_nNativeId = 0;
+    bool m_bStatic = false;
+    bool m_bArrayOperation = false;
+    bool m_bDotCallable = false;
+    bool m_bScript = false;
+    CRefPtr<CLabel> m_pLabel{};
+};
+
+// Something that the game reports to a script.
+class CEventSignature : public CSignature {
+public:
+    CEventSignature(std::string_view name, TypeSpan types) : CSignature(name, types, kNoNativeId) {}
+};
+
+// An order that the game gives to a script.
+class CCommandSignature : public CSignature {
+public:
+    CCommandSignature(std::string_view name, TypeSpan types) : CSignature(name, types, kNoNativeId) {}
+};
+
+// The functions, the events or the commands of one class. Each lookup finds the earliest match.
+class CSignatureList : public CRefList<CSignature> {
+public:
+    bool Add(CSignature* signature);
+
+    CSignature* FindByName(std::string_view name) const;
+    CSignature* FindEqual(const CSignature* signature) const;
+    // The position of the signature that a handler's header matches, or -1.
+    int FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const;
+
+    bool IsEqual(const CSignatureList* other) const;
+};
