@@ -1,0 +1,6 @@
+#include "foundation/ref_object.h"
+
+void CRefObject::Destroy() const
+{
+    delete this;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+// Three-way comparisons of characters as unsigned numbers. A text ends at its first NUL, as in C.
+int CompareStrings(std::string_view first, std::string_view second);
+int CompareStrings(std::u16string_view first, std::u16string_view second);
+
+// The same, with the letters A to Z taken as a to z. No other character has a case.
+int CompareStringsNoCase(std::string_view first, std::string_view second);
+int CompareStringsNoCase(std::u16string_view first, std::u16string_view second);
+
+template <class Char>
+constexpr Char ToLowerAscii(Char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<Char>(ch - 'A' + 'a') : ch;
+}
+
+// What a C function would see of the text.
+template <class Char>
+constexpr std::basic_string_view<Char> UpToNul(std::basic_string_view<Char> text)
+{
+    return text.substr(0, text.find(Char{}));
+}
