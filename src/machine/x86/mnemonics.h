@@ -36,6 +36,9 @@ enum EAsmCode {
 
 constexpr int kAsmGroupCount = 0x27;
 
+// The variants of jcc, setcc and cmovcc: o, no, b, ae, e, ne, be, a, s, ns, p, np, l, ge, le, g.
+constexpr int kAsmConditionCount = 16;
+
 constexpr int GetAsmGroup(int code)
 {
     return (code & 0x7F00) >> 8;
