@@ -4,7 +4,8 @@
 namespace {
 
 template <typename Handler, typename... Operands>
-int Dispatch(CCodeSection& section, const AsmHandlerTable<Handler>& table, int code, const Operands&... operands)
+int Dispatch(CCodeSection& section, const AsmHandlerTable<Handler>& table, int code,
+             const Operands&... operands)
 {
     const int group = GetAsmGroup(code);
     return group < kAsmGroupCount ? (section.*table[group])(code, operands...) : 0;

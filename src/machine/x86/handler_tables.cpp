@@ -6,7 +6,8 @@
 namespace {
 
 template <typename Handler>
-constexpr AsmHandlerTable<Handler> InitAsmTable(Handler invalid, std::initializer_list<std::pair<int, Handler>> families)
+constexpr AsmHandlerTable<Handler> InitAsmTable(Handler invalid,
+                                                std::initializer_list<std::pair<int, Handler>> families)
 {
     AsmHandlerTable<Handler> table{};
     table.fill(invalid);

@@ -80,7 +80,8 @@ bool CAsmOperand::CanEncodeModRM() const
         return false;
     if (m_nIndex == eRegNone)
         return true;
-    return GetRegisterSize(m_nIndex) == 4 && GetRegisterNumber(m_nIndex) != kNoIndex && IsPowerOfTwoUpTo8(m_nScale);
+    return GetRegisterSize(m_nIndex) == 4 && GetRegisterNumber(m_nIndex) != kNoIndex &&
+           IsPowerOfTwoUpTo8(m_nScale);
 }
 
 int CAsmOperand::EncodeModRM(CCodeSection& section, int regField) const
