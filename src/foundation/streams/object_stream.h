@@ -1,0 +1,85 @@
+#pragma once
+
+#include "foundation/serializable.h"
+#include "foundation/sorted_array.h"
+#include "foundation/streams/buffered_stream.h"
+#include "foundation/streams/class_registry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// An object that has been read, and the id by which its stream refers to it.
+struct CObjectIdPair : CSerializable {
+    CObjectIdPair() = default;
+    CObjectIdPair(uint32_t id, CSerializable* object) : m_nId(id), m_pObject(object) {}
+
+    uint32_t m_nId = 0;
+    CSerializable* m_pObject = nullptr;
+};
+
+// Objects in the order of their addresses.
+class CObjectSet : public CSortedArray<CSerializable*> {
+public:
+    CObjectSet()
+        : CSortedArray([](const auto& first, const auto& second) { return std::less()(first, second); })
+    {
+    }
+};
+
+// Objects in the order of their ids.
+class CObjectIdMap : public CSortedArray<CObjectIdPair> {
+public:
+    CObjectIdMap()
+        : CSortedArray([](const auto& first, const auto& second) { return first.m_nId < second.m_nId; })
+    {
+    }
+};
+
+// Stores and loads graphs of objects on the medium of another stream. A reference is an int32 id, 0 for
+// null. The first reference to an object is followed by its class id and by what its Save writes.
+class CObjectStream : public CBufferedStream {
+public:
+    CObjectStream() = default;
+    explicit CObjectStream(std::unique_ptr<CBufferedStream> inner);
+    ~CObjectStream() override;
+
+    // Takes over an opened stream with its mode and state. That stream's own buffer is bypassed: a reader
+    // starts again at the start of the medium, header and all, and a header is written through this one.
+    bool Attach(std::unique_ptr<CBufferedStream> inner);
+
+    // Closes and deletes the inner stream too. False only for a writer whose data is not all stored.
+    bool Close() override;
+
+    EState ReadRaw(void* destination, int& count, int position) override;
+    EState WriteRaw(const void* source, int& count, int position) override;
+    EState FlushRaw() override;
+
+    // These handle an object without its id. One whose Load fails, or runs out of data, is deleted.
+    virtual CSerializable* ReadObject(uint32_t id, CSerializable** object);
+    virtual bool WriteObject(CSerializable* object);
+
+    // A loaded object belongs to the caller that meets it first; a failure gives null. The stream
+    // remembers objects by their addresses, so they must live while references to them may still come.
+    virtual CObjectStream& WriteObjectRef(CSerializable* object);
+    virtual CObjectStream& ReadObjectRef(CSerializable** object);
+
+    // These store and load an object in place, without ids.
+    CObjectStream& operator<<(CSerializable& object);
+    CObjectStream& operator>>(CSerializable& object);
+    using CBufferedStream::operator<<;
+    using CBufferedStream::operator>>;
+
+private:
+    EState FollowInner(EState result);
+    void ForgetLoadedAfter(int keptCount);
+
+    std::unique_ptr<CBufferedStream> m_pInner;
+
+    // Ids count from 1 in the order of writing, so the data does not depend on where objects lie.
+    CObjectSet m_Written{};
+    CDynArray<uint32_t> m_aWrittenIds{}; // In step with m_Written.
+
+    CObjectIdMap m_Loaded{};
+    CDynArray<uint32_t> m_aLoadOrder{};
+};
