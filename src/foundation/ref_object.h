@@ -10,6 +10,8 @@ public:
     CRefObject& operator=(const CRefObject&) = delete;
     virtual ~CRefObject() = default;
 
+    int32_t GetRefCount() const { return m_nRefCount; }
+
     // Both return the new count. They are const so that a CRefPtr can hold a const object.
     int32_t AddRef() const { return ++m_nRefCount; }
     int32_t Release() const

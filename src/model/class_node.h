@@ -32,7 +32,7 @@ public:
     // These return the listed function's own signature, which carries its entry label, or null.
     CSignature* FindFunction(const CSignature* signature) const;
     // Unlike every other name of the language, this one matches in any letter case.
-    CSignature* FindFunctionByName(const char* name) const;
+    CSignature* FindFunctionByName(std::string_view name) const;
 
     // There is a slot for every event and every command of the class type and its bases. It is null until
     // a handler is bound to it, and refuses a second one.

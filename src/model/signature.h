@@ -37,7 +37,7 @@ public:
     CSignature(void* native, bool isStatic, bool isArrayOperation, std::string_view name, TypeSpan types);
 
     const char* GetNameText() const { return m_strName.GetData(); }
-    bool HasName(std::string_view name) const { return std::string_view(m_strName) == name; }
+    bool HasName(std::string_view name) const { return m_strName == name; }
     CType* GetReturnType() const { return m_pReturnType.Get(); }
     CPointerRange<CType> GetParamTypes() const { return m_aParamTypes; }
 

@@ -1,0 +1,64 @@
+#include "model/class_node.h"
+
+namespace {
+
+template <class Handler>
+bool Bind(CDynArray<CRefPtr<Handler>>& slots, int index, Handler* handler)
+{
+    if (slots[index])
+        return false;
+    slots[index] = handler;
+    handler->SetIndex(index);
+    return true;
+}
+
+} // namespace
+
+CClassNode::CClassNode(std::string_view name, CType* classType)
+    : CNode(CToken::eClass), m_strName(name), m_pClassType(classType)
+{
+    m_aEventHandlers.SetSize(classType->CountEvents());
+    m_aCommands.SetSize(classType->CountCommands());
+}
+
+bool CClassNode::AddFunction(CFunctionNode* function)
+{
+    if (FindFunctionIndex(function) >= 0)
+        return false;
+    m_aFunctions.Add(function);
+    return true;
+}
+
+int CClassNode::FindSignatureIndex(const CSignature* signature) const
+{
+    return GetFunctions().FindIndex(
+        [&](const CFunctionNode* listed) { return listed->GetSignature()->IsEqual(signature); });
+}
+
+int CClassNode::FindFunctionIndex(const CFunctionNode* function) const
+{
+    return FindSignatureIndex(function->GetSignature());
+}
+
+CSignature* CClassNode::FindFunction(const CSignature* signature) const
+{
+    const int index = FindSignatureIndex(signature);
+    return index < 0 ? nullptr : GetFunction(index)->GetSignature();
+}
+
+CSignature* CClassNode::FindFunctionByName(std::string_view name) const
+{
+    const CFunctionNode* function = GetFunctions().Find(
+        [&](const CFunctionNode* listed) { return CompareStringsNoCase(listed->GetName(), name) == 0; });
+    return function ? function->GetSignature() : nullptr;
+}
+
+bool CClassNode::SetEventHandler(int index, CEventNode* handler)
+{
+    return Bind(m_aEventHandlers, index, handler);
+}
+
+bool CClassNode::SetCommand(int index, CCommandNode* command)
+{
+    return Bind(m_aCommands, index, command);
+}

@@ -1,0 +1,166 @@
+#include "model/class_list.h"
+#include "model/node.h"
+#include "model/operand_nodes.h"
+
+namespace {
+
+// These take the type of an operand, which is null when the operand is missing or has no type.
+bool IsInt(const CType* type)
+{
+    return type && type->IsKind(CType::eTypeInt);
+}
+
+bool IsObject(const CType* type)
+{
+    return type && type->IsKind(CType::eTypeClass);
+}
+
+bool IsNullLiteral(const CType* type)
+{
+    return type && type->IsNull();
+}
+
+bool IsTruthValue(const CType* type)
+{
+    return IsInt(type) || (type && type->IsKind(CType::eTypeBool));
+}
+
+bool IsReference(const CType* type)
+{
+    return IsObject(type) || IsNullLiteral(type);
+}
+
+// The rules that give an operator its type. Each returns null when the operands do not fit.
+class COperatorTypes {
+public:
+    COperatorTypes(const CNode* node, CNode::ETypeMode mode)
+        : m_pLeft(GetOperandType(node, 0, mode)), m_pRight(GetOperandType(node, 1, mode)),
+          m_bLeftIsLValue(m_pLeft && node->GetChild(0)->IsLValue()),
+          m_bTruthAsBool(mode == CNode::eTruthAsBool)
+    {
+    }
+
+    CRefPtr<CType> Element() const
+    {
+        return m_pLeft && m_pLeft->IsArray() && IsInt(m_pRight) ? m_pLeft->GetElementType() : nullptr;
+    }
+
+    CRefPtr<CType> Unary() const { return m_pLeft ? MakeRef<CType>(CType::eTypeInt) : nullptr; }
+
+    CRefPtr<CType> Increment() const { return m_bLeftIsLValue && IsInt(m_pLeft) ? m_pLeft : nullptr; }
+
+    CRefPtr<CType> Arithmetic() const
+    {
+        if (!AreInts())
+            return nullptr;
+        // The type of null passes for an object or a string, which no computed value may.
+        return m_pLeft->IsNull() ? MakeRef<CType>(CType::eTypeInt) : m_pLeft;
+    }
+
+    CRefPtr<CType> Ordering() const
+    {
+        return AreInts() && m_bTruthAsBool ? MakeRef<CType>(CType::eTypeBool) : Arithmetic();
+    }
+
+    CRefPtr<CType> Equality() const
+    {
+        if (IsReference(m_pLeft) && IsReference(m_pRight) && m_pLeft->IsSameType(m_pRight))
+            return MakeRef<CType>(m_bTruthAsBool ? CType::eTypeBool : CType::eTypeInt);
+        return Ordering();
+    }
+
+    CRefPtr<CType> Logical() const
+    {
+        if (AreInts())
+            return Ordering();
+        return IsTruthValue(m_pLeft) && IsTruthValue(m_pRight) ? MakeRef<CType>(CType::eTypeBool) : nullptr;
+    }
+
+    CRefPtr<CType> Assignment() const
+    {
+        return m_bLeftIsLValue && (AreInts() || FitsObject()) ? m_pLeft : nullptr;
+    }
+
+private:
+    static CType* GetOperandType(const CNode* node, int index, CNode::ETypeMode mode)
+    {
+        const CNode* operand = node->GetChild(index);
+        return operand ? operand->GetType(mode) : nullptr;
+    }
+
+    bool AreInts() const { return IsInt(m_pLeft) && IsInt(m_pRight); }
+
+    bool FitsObject() const
+    {
+        return IsObject(m_pLeft) &&
+               (IsNullLiteral(m_pRight) || (IsObject(m_pRight) && IsClassCompatible(m_pLeft, m_pRight)));
+    }
+
+    CType* m_pLeft = nullptr;
+    CType* m_pRight = nullptr;
+    bool m_bLeftIsLValue = false;
+    bool m_bTruthAsBool = false;
+};
+
+using TypeRule = CRefPtr<CType> (COperatorTypes::*)() const;
+
+TypeRule FindTypeRule(CToken::EKind kind)
+{
+    switch (kind) {
+    case CToken::eBrackets:
+        return &COperatorTypes::Element;
+    case CToken::eLogicalNot:
+    case CToken::eBitNot:
+    case CToken::ePlusUnary:
+    case CToken::eMinusUnary:
+        return &COperatorTypes::Unary;
+    case CToken::ePlusPlus:
+    case CToken::eMinusMinus:
+        return &COperatorTypes::Increment;
+    case CToken::ePlus:
+    case CToken::eMinus:
+    case CToken::eMultiply:
+    case CToken::eDivide:
+    case CToken::eModulus:
+    case CToken::eBitAnd:
+    case CToken::eBitXor:
+    case CToken::eBitOr:
+    case CToken::eShiftLeft:
+    case CToken::eShiftRight:
+        return &COperatorTypes::Arithmetic;
+    case CToken::eLT:
+    case CToken::eLE:
+    case CToken::eGT:
+    case CToken::eGE:
+        return &COperatorTypes::Ordering;
+    case CToken::eEQ:
+    case CToken::eNE:
+        return &COperatorTypes::Equality;
+    case CToken::eLogicalAnd:
+    case CToken::eLogicalOr:
+        return &COperatorTypes::Logical;
+    case CToken::eAssign:
+        return &COperatorTypes::Assignment;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CType* CNode::GetType(ETypeMode mode) const
+{
+    if (m_pType)
+        return m_pType.Get();
+
+    if (const CCallNode* call = NodeCast<CCallNode>(this))
+        m_pType = call->GetSignature()->GetReturnType();
+    else if (const TypeRule rule = FindTypeRule(m_nKind))
+        m_pType = (COperatorTypes(this, mode).*rule)();
+    return m_pType.Get();
+}
+
+bool CNode::IsLValue() const
+{
+    return CToken::GetKindCategory(m_nKind) == CToken::eCatName || IsKind(CToken::eBrackets);
+}

@@ -1,0 +1,60 @@
+#include "model/routine_nodes.h"
+
+#include <vector>
+
+CSignature* CFunctionNode::GetSignature() const
+{
+    if (!m_pSignature)
+        BuildSignature();
+    return m_pSignature.Get();
+}
+
+void CFunctionNode::BuildSignature() const
+{
+    const CRefPtr<CType> returnType = GetType() ? GetType() : MakeRef<CType>(CType::eTypeInt);
+    std::vector<CType*> types{returnType.Get()};
+    for (const CVariable* argument : *GetArguments())
+        types.push_back(argument->GetType());
+
+    m_pSignature = MakeRef<CSignature>(GetName(), types);
+    m_pSignature->SetScript(true);
+}
+
+CCommandNode* CCommandNode::SetDescription(std::string_view text)
+{
+    m_strDescription = text;
+    m_nGiven |= eAttrDescription;
+    return this;
+}
+
+CCommandNode* CCommandNode::SetButtonCaption(std::string_view text)
+{
+    m_strButtonCaption = text;
+    m_nGiven |= eAttrButton;
+    return this;
+}
+
+CCommandNode* CCommandNode::SetButtonEnum(CVariable* variable)
+{
+    m_pButtonEnum = variable;
+    m_nGiven |= eAttrButton;
+    return this;
+}
+
+void CCommandNode::SetPriority(int32_t priority)
+{
+    m_nCommandPriority = priority;
+    m_nGiven |= eAttrPriority;
+}
+
+void CCommandNode::SetItem(int32_t item)
+{
+    m_nItem = item;
+    m_nGiven |= eAttrItem;
+}
+
+void CCommandNode::SetOption(EOption option, EAttribute attribute)
+{
+    m_nOptions |= option;
+    m_nGiven |= attribute;
+}

@@ -1,0 +1,90 @@
+#include "model/signature.h"
+
+#include "model/variable.h"
+
+#include <algorithm>
+
+CDynArray<void*> g_NativeFunctions;
+
+CSignature::CSignature(std::string_view name, TypeSpan types) : CSignature(name, types, 0) {}
+
+CSignature::CSignature(void* native, bool isStatic, std::string_view name, TypeSpan types)
+    : CSignature(native, isStatic, false, name, types)
+{
+}
+
+CSignature::CSignature(void* native, bool isStatic, bool isArrayOperation, std::string_view name,
+                       TypeSpan types)
+    : CSignature(name, types)
+{
+    m_bStatic = isStatic;
+    m_bArrayOperation = isArrayOperation;
+    RegisterNative(native);
+}
+
+CSignature::CSignature(std::string_view name, TypeSpan types, int32_t nativeId)
+    : m_strName(name), m_nNativeId(nativeId)
+{
+    types = TakeUntilNull(types);
+    if (types.empty())
+        return;
+
+    m_pReturnType = types.front();
+    m_aParamTypes.SetSize(static_cast<int>(types.size()) - 1);
+    std::copy(types.begin() + 1, types.end(), m_aParamTypes.begin());
+}
+
+CSignature* CSignature::RegisterNative(void* native)
+{
+    m_nNativeId = g_NativeFunctions.Add(native);
+    return this;
+}
+
+CSignature* CSignature::SetDotCallable()
+{
+    m_bDotCallable = true;
+    return this;
+}
+
+CSignature* CSignature::SetScript(bool isScript)
+{
+    m_bScript = isScript;
+    return this;
+}
+
+bool CSignature::IsEqual(const CSignature* other) const
+{
+    return HasName(other->m_strName) && GetParamTypes().Matches(other->GetParamTypes(), &CType::IsSameType);
+}
+
+bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* arguments) const
+{
+    return HasName(name) && arguments->GetItems().Matches(GetParamTypes(), &CVariable::HasType);
+}
+
+bool CSignatureList::Add(CSignature* signature)
+{
+    Append(signature);
+    return true;
+}
+
+CSignature* CSignatureList::FindByName(std::string_view name) const
+{
+    return GetItems().Find([&](const CSignature* entry) { return entry->HasName(name); });
+}
+
+CSignature* CSignatureList::FindEqual(const CSignature* signature) const
+{
+    return GetItems().Find([&](const CSignature* entry) { return entry->IsEqual(signature); });
+}
+
+int CSignatureList::FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const
+{
+    return GetItems().FindIndex(
+        [&](const CSignature* entry) { return entry->MatchesDeclaration(name, arguments); });
+}
+
+bool CSignatureList::IsEqual(const CSignatureList* other) const
+{
+    return GetItems().Matches(other->GetItems(), &CSignature::IsEqual);
+}

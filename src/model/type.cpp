@@ -1,0 +1,301 @@
+#include "model/type.h"
+
+#include "model/signature.h"
+#include "model/variable.h"
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+// Marks two types as being compared for as long as it lives.
+class CComparison {
+public:
+    CComparison(const CType* left, const CType* right) : m_pLeft(left), m_pRight(right)
+    {
+        s_pInnermost = this;
+    }
+    ~CComparison() { s_pInnermost = m_pOuter; }
+    CComparison(const CComparison&) = delete;
+    CComparison& operator=(const CComparison&) = delete;
+
+    // Whether the same two types are already being compared further out.
+    bool IsCircular() const
+    {
+        for (const CComparison* outer = m_pOuter; outer; outer = outer->m_pOuter) {
+            if (outer->m_pLeft == m_pLeft && outer->m_pRight == m_pRight)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    static inline const CComparison* s_pInnermost = nullptr;
+
+    const CComparison* m_pOuter = s_pInnermost;
+    const CType* m_pLeft = nullptr;
+    const CType* m_pRight = nullptr;
+};
+
+// Whether both are absent, or both are present and pass the test.
+template <class T, class Test>
+bool AreAlike(const CRefPtr<T>& left, const CRefPtr<T>& right, Test test)
+{
+    return left && right ? std::invoke(test, left.Get(), right.Get()) : !left && !right;
+}
+
+CPointerRange<CSignature> GetItemsOf(const CRefPtr<CSignatureList>& list)
+{
+    return list ? list->GetItems() : CPointerRange<CSignature>();
+}
+
+// The first result that is not null, asking the type and then each of its bases.
+template <class Lookup>
+auto FindInherited(const CType* type, Lookup lookup) -> decltype(lookup(type))
+{
+    for (; type; type = type->GetBase()) {
+        if (auto* found = lookup(type))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CType::CType(EKind kind) : m_nKind(kind) {}
+
+CType::CType(std::string_view name, EKind kind) : m_nKind(kind), m_strName(name) {}
+
+CType::CType(EKind, CType* elementType) : m_nKind(eTypeArray), m_pElementType(elementType) {}
+
+CType::~CType() = default;
+
+CType* CType::SetBase(CType* base)
+{
+    m_pBase = base;
+    return this;
+}
+
+bool CType::IsSameType(const CType* other) const
+{
+    if (IsNull() || other->IsNull())
+        return true;
+    if (m_nKind != other->m_nKind || m_nSize != other->m_nSize)
+        return false;
+    if (IsKind(eTypeClass) && HasName(other->m_strName))
+        return true;
+    if (IsArray())
+        return m_pElementType->IsSameType(other->GetElementType());
+    return HasSameStructure(other);
+}
+
+bool CType::HasSameStructure(const CType* other) const
+{
+    // Functions that take their own class lead back to this very question. Two classes that are alike
+    // only if they are assumed to be are different.
+    const CComparison comparison(this, other);
+    return !comparison.IsCircular() && AreAlike(m_pBase, other->m_pBase, &CType::IsSameType) &&
+           AreAlike(m_pMembers, other->m_pMembers, &CVariableList::IsEqual) &&
+           AreAlike(m_pFunctions, other->m_pFunctions, &CSignatureList::IsEqual);
+}
+
+bool CType::AddMember(CVariable* variable)
+{
+    GetOrMake(m_pMembers)->Add(variable);
+    return true;
+}
+
+bool CType::AddFunction(CSignature* signature)
+{
+    return GetOrMake(m_pFunctions)->Add(signature);
+}
+
+bool CType::AddEvent(CSignature* signature)
+{
+    return GetOrMake(m_pEvents)->Add(signature);
+}
+
+bool CType::AddCommand(CSignature* signature)
+{
+    return GetOrMake(m_pCommands)->Add(signature);
+}
+
+CType* CType::AttachMember(CRefPtr<CVariable> variable)
+{
+    AddMember(variable.Get());
+    return this;
+}
+
+CType* CType::AttachFunction(CRefPtr<CSignature> signature)
+{
+    AddFunction(signature.Get());
+    return this;
+}
+
+CType* CType::AttachMethod(CRefPtr<CSignature> signature)
+{
+    return AttachFunction(std::move(signature));
+}
+
+CType* CType::AttachEvent(CRefPtr<CSignature> signature)
+{
+    AddEvent(signature.Get());
+    return this;
+}
+
+CType* CType::AttachCommand(CRefPtr<CSignature> signature)
+{
+    AddCommand(signature.Get());
+    return this;
+}
+
+CPointerRange<CSignature> CType::GetFunctions() const
+{
+    return GetItemsOf(m_pFunctions);
+}
+
+CPointerRange<CSignature> CType::GetEvents() const
+{
+    return GetItemsOf(m_pEvents);
+}
+
+CPointerRange<CSignature> CType::GetCommands() const
+{
+    return GetItemsOf(m_pCommands);
+}
+
+CVariable* CType::FindMember(std::string_view name) const
+{
+    return FindInherited(this, [&](const CType* type) {
+        return type->m_pMembers ? type->m_pMembers->FindVariable(name) : nullptr;
+    });
+}
+
+CSignature* CType::FindFunction(std::string_view name) const
+{
+    return FindInherited(this, [&](const CType* type) {
+        return type->m_pFunctions ? type->m_pFunctions->FindByName(name) : nullptr;
+    });
+}
+
+CSignature* CType::FindFunctionBySignature(const CSignature* signature) const
+{
+    return FindInherited(this, [&](const CType* type) {
+        return type->m_pFunctions ? type->m_pFunctions->FindEqual(signature) : nullptr;
+    });
+}
+
+CSignature* CType::FindEvent(std::string_view name, const CVariableList* arguments) const
+{
+    return FindDeclaration(&CType::m_pEvents, name, arguments).m_pSignature;
+}
+
+CSignature* CType::FindCommand(std::string_view name, const CVariableList* arguments) const
+{
+    return FindDeclaration(&CType::m_pCommands, name, arguments).m_pSignature;
+}
+
+int CType::CountEvents() const
+{
+    return CountSignatures(&CType::m_pEvents);
+}
+
+int CType::CountCommands() const
+{
+    return CountSignatures(&CType::m_pCommands);
+}
+
+int CType::FindEventIndex(std::string_view name, const CVariableList* arguments) const
+{
+    return FindDeclaration(&CType::m_pEvents, name, arguments).m_nIndex;
+}
+
+int CType::FindCommandIndex(std::string_view name, const CVariableList* arguments) const
+{
+    return FindDeclaration(&CType::m_pCommands, name, arguments).m_nIndex;
+}
+
+int CType::CountSignatures(SignatureList list) const
+{
+    return GetItemsOf(this->*list).GetCount() + (m_pBase ? m_pBase->CountSignatures(list) : 0);
+}
+
+CType::CDeclaration CType::FindDeclaration(SignatureList list, std::string_view name,
+                                           const CVariableList* arguments) const
+{
+    const CSignatureList* own = (this->*list).Get();
+    const int position = own ? own->FindDeclarationIndex(name, arguments) : -1;
+    if (position < 0)
+        return m_pBase ? m_pBase->FindDeclaration(list, name, arguments) : CDeclaration();
+
+    const int inherited = m_pBase ? m_pBase->CountSignatures(list) : 0;
+    return {own->GetAt(position), inherited + position};
+}
+
+int CType::FindOwnConstant(std::string_view name) const
+{
+    for (int i = 0; i < m_aConstants.GetSize(); ++i) {
+        if (m_aConstants[i].m_strName == name)
+            return i;
+    }
+    return -1;
+}
+
+bool CType::FindConstant(std::string_view name, int32_t& value) const
+{
+    const int index = FindOwnConstant(name);
+    if (index < 0)
+        return m_pBase && m_pBase->FindConstant(name, value);
+    value = m_aConstants[index].m_nValue;
+    return true;
+}
+
+bool CType::AddConstant(std::string_view name, int32_t value)
+{
+    if (FindOwnConstant(name) >= 0)
+        return false;
+    m_aConstants.Add({CStr(name), value});
+    return true;
+}
+
+bool CType::SetConstant(std::string_view name, int32_t value)
+{
+    if (const int index = FindOwnConstant(name); index >= 0)
+        m_aConstants[index].m_nValue = value;
+    return true;
+}
+
+const char* CType::GetLastConstantName() const
+{
+    return GetConstants().back().m_strName.GetData();
+}
+
+void CType::AddEnumItem(std::string_view caption, const char* description, int32_t item)
+{
+    m_aEnumItems.Add({item, CStr(caption), description});
+}
+
+void CType::SetLastEnumItemNumber(int32_t item)
+{
+    m_aEnumItems[GetEnumItemCount() - 1].m_nItem = item;
+}
+
+void CType::SetLastEnumItemDescription(std::string_view text)
+{
+    m_aEnumItems[GetEnumItemCount() - 1].m_strDescription = text;
+}
+
+void CType::ReleaseLinks()
+{
+    // The caller may have reached this type through a reference that is dropped here.
+    const CRefPtr<CType> self(this);
+
+    m_pMembers = nullptr;
+    m_pFunctions = nullptr;
+    m_pEvents = nullptr;
+    m_pCommands = nullptr;
+    if (m_pBase)
+        m_pBase->ReleaseLinks();
+    m_pBase = nullptr;
+    m_aEnumItems.RemoveAll();
+}

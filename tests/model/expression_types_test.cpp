@@ -1,0 +1,197 @@
+#include "model/model_fixture.h"
+#include "model/node.h"
+#include "model/operand_nodes.h"
+
+namespace {
+
+using enum CToken::EKind;
+using Node = CRefPtr<CNode>;
+
+Node Apply(CToken::EKind kind, const Node& left, const Node& right = nullptr)
+{
+    Node node = MakeRef<CNode>(kind);
+    for (CNode* operand : {left.Get(), right.Get()}) {
+        if (operand)
+            node->AddChild(operand);
+    }
+    return node;
+}
+
+std::string Describe(const CType* type)
+{
+    if (!type)
+        return "none";
+    switch (type->GetKind()) {
+    case CType::eTypeInt:
+        return type->IsNull() ? "null" : "int";
+    case CType::eTypeBool:
+        return "bool";
+    default:
+        return type->GetName();
+    }
+}
+
+struct CCase {
+    std::string m_strLeft{};
+    std::string m_strRight{};
+    std::string m_strType{};
+};
+
+class CExpressionTypesTest : public CModelTest {
+protected:
+    CExpressionTypesTest() { ListedClass("tank", ListedClass("unit")); }
+
+    // A word stands for a variable of that type, except for "5", "null", "a<b", "bad", "text" and "".
+    Node Operand(const std::string& word)
+    {
+        if (word.empty())
+            return nullptr;
+        if (word == "a<b")
+            return Apply(eLT, Operand("int"), Operand("int"));
+        if (word == "bad")
+            return Apply(ePlus, Operand("int"));
+        if (word == "text")
+            return MakeRef<CConstantNode>("text");
+        if (word == "5" || word == "null") {
+            const auto literal = MakeRef<CConstantNode>(word == "5" ? 5 : 0);
+            if (word == "null")
+                literal->GetConstant()->GetType()->SetNull();
+            return literal;
+        }
+        return MakeRef<CVariableNode>(MakeRef<CVariable>("v", TypeNamed(word), CVariable::eVarLocal).Get());
+    }
+
+    void Check(std::initializer_list<CToken::EKind> kinds, std::initializer_list<CCase> cases,
+               CNode::ETypeMode mode = CNode::eTruthAsBool)
+    {
+        for (const CToken::EKind kind : kinds) {
+            for (const auto& [left, right, type] : cases) {
+                EXPECT_EQ(Describe(Apply(kind, Operand(left), Operand(right))->GetType(mode)), type)
+                    << left << ' ' << CToken::GetKindName(kind) << ' ' << right;
+            }
+        }
+    }
+
+private:
+    CType* TypeNamed(const std::string& name)
+    {
+        if (name.ends_with("[]"))
+            return ArrayOf(TypeNamed(name.substr(0, name.size() - 2)));
+        return name == "int" ? Int() : name == "string" ? String() : FindClass(name);
+    }
+};
+
+using ExpressionTypes = CExpressionTypesTest;
+
+constexpr auto kArithmetic = {ePlus,   eMinus,  eMultiply, eDivide,    eModulus,
+                              eBitAnd, eBitXor, eBitOr,    eShiftLeft, eShiftRight};
+constexpr auto kTruthOperators = {eLT, eLE, eGT, eGE, eEQ, eNE, eLogicalAnd, eLogicalOr};
+
+TEST_F(ExpressionTypes, ArithmeticTakesTwoInts)
+{
+    Check(kArithmetic, {{"int", "5", "int"},
+                        {"unit", "5", "none"},
+                        {"5", "text", "none"},
+                        {"a<b", "5", "none"},
+                        {"5", "bad", "none"},
+                        {"5", "", "none"}});
+}
+
+TEST_F(ExpressionTypes, AValueComputedFromNullIsAPlainInt)
+{
+    Check(kArithmetic, {{"null", "5", "int"}, {"5", "null", "int"}, {"null", "null", "int"}});
+    Check(kTruthOperators, {{"null", "5", "int"}, {"null", "null", "int"}}, CNode::eTruthAsInt);
+
+    const Node sum = Apply(ePlus, Operand("null"), Operand("5"));
+    EXPECT_FALSE(sum->GetType()->IsSameType(String()));
+    EXPECT_EQ(Apply(eAssign, Operand("unit"), sum)->GetType(), nullptr);
+}
+
+TEST_F(ExpressionTypes, UnaryOperatorsTakeAnythingButIncrementsAnIntVariable)
+{
+    Check({eLogicalNot, eBitNot, ePlusUnary, eMinusUnary}, {{"unit", "", "int"},
+                                                            {"text", "", "int"},
+                                                            {"null", "", "int"},
+                                                            {"bad", "", "none"},
+                                                            {"", "", "none"}});
+    Check({ePlusPlus, eMinusMinus},
+          {{"int", "", "int"}, {"5", "", "none"}, {"unit", "", "none"}, {"", "", "none"}});
+}
+
+TEST_F(ExpressionTypes, TheModeDecidesWhatATruthValueIs)
+{
+    Check(kTruthOperators, {{"int", "5", "bool"},
+                            {"int", "null", "bool"},
+                            {"unit", "5", "none"},
+                            {"5", "unit", "none"},
+                            {"string", "text", "none"}});
+    Check(kTruthOperators, {{"int", "5", "int"}, {"a<b", "5", "int"}}, CNode::eTruthAsInt);
+    Check({eLT, eEQ}, {{"a<b", "5", "none"}});
+    Check({eLogicalAnd, eLogicalOr},
+          {{"a<b", "5", "bool"}, {"5", "a<b", "bool"}, {"a<b", "a<b", "bool"}, {"a<b", "unit", "none"}});
+}
+
+TEST_F(ExpressionTypes, ObjectsAreEqualOnlyToTheirOwnClassOrNull)
+{
+    Check({eEQ, eNE}, {{"unit", "unit", "bool"},
+                       {"unit", "null", "bool"},
+                       {"null", "unit", "bool"},
+                       {"null", "null", "bool"},
+                       {"unit", "tank", "none"},
+                       {"int[]", "null", "none"},
+                       {"null", "string", "none"}});
+    Check({eEQ}, {{"unit", "null", "int"}}, CNode::eTruthAsInt);
+    Check({eLT}, {{"unit", "unit", "none"}});
+}
+
+TEST_F(ExpressionTypes, AssignmentHasTheTypeOfItsTarget)
+{
+    Check({eAssign}, {{"int", "5", "int"},
+                      {"int", "null", "int"},
+                      {"unit", "tank", "unit"},
+                      {"unit", "null", "unit"},
+                      {"tank", "unit", "none"},
+                      {"unit", "5", "none"},
+                      {"int", "unit", "none"},
+                      {"int", "a<b", "none"},
+                      {"5", "5", "none"},
+                      {"string", "text", "none"},
+                      {"int[]", "int[]", "none"},
+                      {"int[]", "null", "none"}});
+}
+
+TEST_F(ExpressionTypes, AnElementNeedsAnArrayAndAnIntAndCanBeAssigned)
+{
+    Check({eBrackets}, {{"unit[]", "5", "unit"}, {"int[]", "text", "none"}, {"int", "5", "none"}});
+
+    const Node element = Apply(eBrackets, Operand("unit[]"), Operand("5"));
+    EXPECT_EQ(Describe(Apply(eAssign, element, Operand("tank"))->GetType()), "unit");
+}
+
+TEST_F(ExpressionTypes, ReservedOperatorsHaveNone)
+{
+    Check(
+        {ePlusPlusSufix, eMinusMinusSufix, eShiftLeft2, eAssignPlus, eDot, eColon, eBracketsLeft, eHardStop},
+        {{"int", "", "none"}, {"int", "5", "none"}});
+}
+
+TEST_F(ExpressionTypes, ACallHasTheTypeThatItsOverloadReturns)
+{
+    CCallNode call(Signature("F", {Int()}).Get());
+    call.SetSignature(Signature("F", {FindClass("unit")}).Get());
+
+    EXPECT_EQ(Describe(call.GetType()), "unit");
+    EXPECT_FALSE(call.IsLValue());
+}
+
+TEST_F(ExpressionTypes, ATypeIsRememberedButAFailureIsNot)
+{
+    const Node comparison = Apply(eLT, Operand("int"));
+    EXPECT_EQ(comparison->GetType(), nullptr);
+
+    comparison->AddChild(Operand("5").Get());
+    EXPECT_EQ(comparison->GetType(CNode::eTruthAsInt), comparison->GetChild(0)->GetType());
+    EXPECT_EQ(Describe(comparison->GetType(CNode::eTruthAsBool)), "int");
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+#include "model/block_node.h"
+#include "model/class_node.h"
+#include "model/model_fixture.h"
+#include "model/operand_nodes.h"
+#include "model/routine_nodes.h"
+
+namespace {
+
+using NodeClasses = CModelTest;
+
+CRefPtr<CFunctionNode> MakeFunction(const char* name, CType* returnType, CType* parameter)
+{
+    auto function = MakeRef<CFunctionNode>(name, returnType);
+    function->GetArguments()->AddVariable("a", parameter, CVariable::eVarArgument);
+    return function;
+}
+
+// One character for each attribute, in the order of their bits.
+std::string ShowGiven(const CCommandNode& command)
+{
+    std::string text;
+    for (const bool given :
+         {command.HasDescription(), command.HasButton(), command.HasPriority(), command.HasHotkey(),
+          command.HasHidden(), command.HasItem(), command.HasAdvanced()})
+        text += given ? 'x' : '.';
+    return text;
+}
+
+TEST_F(NodeClasses, ACastSucceedsOnlyForTheNodesOwnClassAndItsBases)
+{
+    CEventNode event("Timer");
+    CNode* node = &event;
+
+    EXPECT_EQ(NodeCast<CEventNode>(node), &event);
+    EXPECT_EQ(NodeCast<CHandlerNode>(node), &event);
+    EXPECT_EQ(NodeCast<CRoutineNode>(node), &event);
+    EXPECT_EQ(NodeCast<CCommandNode>(node), nullptr);
+    EXPECT_EQ(NodeCast<CBlockNode>(node->GetChild(0)), nullptr);
+}
+
+TEST_F(NodeClasses, AHandlerSlotIsBoundOnce)
+{
+    CType* base =
+        Class("base")->AttachEvent(Signature("A", {Void()}))->AttachCommand(Signature("C", {Int()}));
+    CClassNode node("unit", Class("unit", base)->AttachEvent(Signature("B", {Void()})));
+    EXPECT_EQ(node.GetEventHandlerCount(), 2);
+    EXPECT_EQ(node.GetCommandCount(), 1);
+
+    const auto first = MakeRef<CEventNode>("B");
+    const auto second = MakeRef<CEventNode>("B");
+    EXPECT_TRUE(node.SetEventHandler(1, first.Get()));
+    EXPECT_FALSE(node.SetEventHandler(1, second.Get()));
+    EXPECT_EQ(node.GetEventHandler(0), nullptr);
+    EXPECT_EQ(node.GetEventHandler(1), first);
+    EXPECT_EQ(first->GetIndex(), 1);
+    EXPECT_EQ(second->GetIndex(), -1);
+
+    EXPECT_TRUE(node.SetCommand(0, MakeRef<CCommandNode>("C").Get()));
+    EXPECT_EQ(node.GetCommand(0)->GetIndex(), 0);
+}
+
+TEST_F(NodeClasses, FunctionsAreOverloadedByParametersAndCalledInAnyCase)
+{
+    CClassNode node("unit", Class("unit"));
+    const auto first = MakeFunction("Attack", nullptr, Int());
+    const auto overload = MakeFunction("Attack", nullptr, String());
+    const auto repeated = MakeFunction("Attack", Void(), String());
+    const auto lowerCase = MakeFunction("attack", nullptr, Int());
+
+    EXPECT_TRUE(node.AddFunction(first.Get()));
+    EXPECT_TRUE(node.AddFunction(overload.Get()));
+    EXPECT_FALSE(node.AddFunction(repeated.Get()));
+    EXPECT_EQ(node.FindFunctionIndex(repeated.Get()), 1);
+    EXPECT_EQ(node.FindFunction(repeated->GetSignature()), overload->GetSignature());
+    EXPECT_EQ(node.FindFunction(lowerCase->GetSignature()), nullptr);
+
+    EXPECT_TRUE(node.AddFunction(lowerCase.Get()));
+    EXPECT_EQ(node.FindFunctionByName("attack"), first->GetSignature());
+    EXPECT_EQ(node.FindFunctionByName("Attac"), nullptr);
+}
+
+TEST_F(NodeClasses, AFunctionsSignatureIsBuiltOnceAndReturnsIntByDefault)
+{
+    const auto function = MakeFunction("F", nullptr, String());
+    const CSignature* signature = function->GetSignature();
+    function->GetArguments()->AddVariable("late", Int(), CVariable::eVarArgument);
+
+    EXPECT_EQ(function->GetSignature(), signature);
+    EXPECT_TRUE(signature->IsScript());
+    EXPECT_TRUE(signature->MatchesDeclaration("F", Arguments({String()})));
+    EXPECT_TRUE(signature->GetReturnType()->IsKind(CType::eTypeInt));
+    EXPECT_EQ(function->GetType(), nullptr);
+
+    CType* unit = Class("unit");
+    EXPECT_EQ(MakeFunction("G", unit, Int())->GetSignature()->GetReturnType(), unit);
+}
+
+TEST_F(NodeClasses, EachCommandAttributeMarksOnlyItself)
+{
+    const struct {
+        void (*m_pSet)(CCommandNode&) = nullptr;
+        const char* m_pGiven = nullptr;
+        int32_t m_nOptions = 0;
+        int32_t m_nPriority = 128;
+        int32_t m_nItem = -1;
+    } cases[] = {
+        {[](CCommandNode&) {}, "......."},
+        {[](CCommandNode& node) { node.SetDescription(""); }, "x......"},
+        {[](CCommandNode& node) { node.SetButtonCaption(""); }, ".x....."},
+        {[](CCommandNode& node) { node.SetButtonEnum(nullptr); }, ".x....."},
+        {[](CCommandNode& node) { node.SetPriority(0); }, "..x....", 0, 0},
+        {[](CCommandNode& node) { node.SetHotkey(); }, "...x...", 1},
+        {[](CCommandNode& node) { node.SetHidden(); }, "....x..", 2},
+        {[](CCommandNode& node) { node.SetItem(3); }, ".....x.", 0, 128, 3},
+        {[](CCommandNode& node) { node.SetAdvanced(); }, "......x", 4},
+    };
+    for (const auto& [set, given, options, priority, item] : cases) {
+        CCommandNode command("Move");
+        set(command);
+        EXPECT_EQ(ShowGiven(command), given);
+        EXPECT_EQ(command.GetOptions(), options) << given;
+        EXPECT_EQ(command.GetPriority(), priority) << given;
+        EXPECT_EQ(command.GetItem(), item) << given;
+    }
+}
+
+TEST_F(NodeClasses, ALabelOutlivesTheResetOfItsBlocksList)
+{
+    CBlockNode block;
+    block.GetLabelList()->NewLabel();
+    const CRefPtr<CLabel> label = block.GetLabelList()->NewLabel();
+    label->SetPosition(40);
+
+    block.ResetLabelList();
+
+    EXPECT_EQ(label->GetRefCount(), 1);
+    EXPECT_EQ(label->GetId(), 1);
+    EXPECT_EQ(label->GetPosition(), 40);
+    EXPECT_EQ(block.GetLabelList()->NewLabel()->GetId(), 0);
+}
+
+} // namespace

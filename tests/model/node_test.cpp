@@ -1,0 +1,186 @@
+#include "model/node.h"
+
+#include "model/operand_nodes.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+using enum CToken::EKind;
+
+const std::map<char, CToken::EKind> kOperators = {
+    {'+', ePlus}, {'-', eMinus},  {'*', eMultiply},   {'&', eBitAnd}, {'|', eBitOr},
+    {'<', eLT},   {'=', eAssign}, {'!', eLogicalNot}, {'~', eBitNot},
+};
+
+CNode* AddNumber(CNode* parent, int32_t value, int position = CNode::kFreeSlot)
+{
+    const auto node = MakeRef<CConstantNode>(value);
+    parent->AddChild(node.Get(), position);
+    return node.Get();
+}
+
+// Hangs a chain of nodes below the parent and returns the lowest.
+CNode* AddChain(CNode* parent, std::initializer_list<CToken::EKind> kinds)
+{
+    for (const CToken::EKind kind : kinds) {
+        const auto node = MakeRef<CNode>(kind);
+        parent->AddChild(node.Get());
+        parent = node.Get();
+    }
+    return parent;
+}
+
+// The tree in prefix form, with '_' for an empty slot. It also checks every link to a parent.
+std::string Show(const CNode* node)
+{
+    if (!node)
+        return "_";
+    if (const auto* number = NodeCast<CConstantNode>(node))
+        return std::to_string(number->GetConstant()->GetValue());
+
+    std::string text;
+    for (const auto& [sign, kind] : kOperators) {
+        if (node->IsKind(kind))
+            text = sign;
+    }
+    for (const CNode* child : node->GetChildren()) {
+        EXPECT_TRUE(!child || child->GetParent() == node);
+        text += text.empty() ? "" : " ";
+        text += Show(child);
+    }
+    return '(' + text + ')';
+}
+
+// Reads digits and operators the way the parser does, and returns the last node read.
+CNode* Read(CNode* cursor, std::string_view expression)
+{
+    for (const char character : expression) {
+        if (kOperators.contains(character)) {
+            const auto node = MakeRef<CNode>(kOperators.at(character));
+            cursor->InsertOperator(node.Get(), CNode::kFreeSlot,
+                                   CToken::GetKindAssociativity(node->GetKind()));
+            cursor = node.Get();
+        } else {
+            cursor = AddNumber(cursor, character - '0');
+        }
+    }
+    return cursor;
+}
+
+TEST(Node, AChildTakesTheFirstEmptySlotUnlessGivenOne)
+{
+    CNode node(eRoot);
+    AddNumber(&node, 1);
+    AddNumber(&node, 2, 3);
+    EXPECT_EQ(Show(&node), "(1 _ _ 2)");
+    AddNumber(&node, 3);
+    AddNumber(&node, 4);
+    AddNumber(&node, 5);
+    AddNumber(&node, 6, 0);
+    EXPECT_EQ(Show(&node), "(6 3 4 2 5)");
+    EXPECT_EQ(node.GetChild(5), nullptr);
+
+    const CRefPtr<CNode> detached = node.GetChild(1);
+    node.DetachChild(1);
+    node.DetachChild(-1);
+    EXPECT_EQ(detached->GetParent(), nullptr);
+    EXPECT_EQ(Show(&node), "(6 _ 4 2 _)");
+    for (const int32_t value : {7, 8, 9})
+        AddNumber(&node, value);
+    EXPECT_EQ(Show(&node), "(6 7 4 2 8 9)");
+
+    node.RemoveLastChild();
+    node.RemoveLastChild();
+    AddNumber(&node, 0);
+    EXPECT_EQ(Show(&node), "(6 7 4 2 0)");
+}
+
+TEST(Node, OperatorsGroupByPrecedenceAndAssociativity)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1-2-3", "(- (- 1 2) 3)"},
+        {"1=2=3", "(= 1 (= 2 3))"},
+        {"1+2*3", "(+ 1 (* 2 3))"},
+        {"1*2+3", "(+ (* 1 2) 3)"},
+        {"1+2&3|4", "(| (+ 1 (& 2 3)) 4)"},
+        {"!~1*2", "(* (! (~ 1)) 2)"},
+        {"1=2+!3*4<5", "(= 1 (< (+ 2 (* (! 3) 4)) 5))"},
+    };
+    for (const auto& [expression, tree] : cases) {
+        CNode root(eHardStop);
+        Read(&root, expression);
+        EXPECT_EQ(Show(root.GetChild(0)), tree);
+    }
+}
+
+TEST(Node, AClosedParenthesisCountsAsAnOperand)
+{
+    CNode root(eHardStop);
+    const CRefPtr<CNode> parenthesis = AddChain(&root, {eParenthesesLeft});
+    Read(parenthesis.Get(), "1+2");
+    CNode* sum = parenthesis->GetChild(0);
+    sum->SetPriority(CToken::GetKindPrecedence(eParentheses));
+    parenthesis->ReplaceByFirstChild();
+    Read(sum, "*3");
+
+    EXPECT_EQ(Show(&root), "((* (+ 1 2) 3))");
+    EXPECT_EQ(parenthesis->GetParent(), nullptr);
+    EXPECT_EQ(parenthesis->GetChildCount(), 0);
+}
+
+TEST(Node, RewiringKeepsTheSlotAndSurvivesLosingTheLastReference)
+{
+    CNode root(eRoot);
+    AddNumber(&root, 1);
+    CNode* middle = AddNumber(&root, 2);
+    AddNumber(&root, 3);
+
+    // An operator without associativity goes directly above, whatever its precedence.
+    middle->InsertOperator(MakeRef<CNode>(ePlus).Get(), 1, CToken::eAssocNone);
+    EXPECT_EQ(Show(&root), "(1 (+ _ 2) 3)");
+
+    AddNumber(middle->GetParent(), 4);
+    middle->GetParent()->ReplaceByFirstChild();
+    EXPECT_EQ(Show(&root), "(1 4 3)");
+}
+
+TEST(Node, TheLastOfSeveralKindsIsABarrier)
+{
+    CNode root(eRoot);
+    CNode* outerLoop = AddChain(&root, {eIf, eFor});
+    CNode* innerLoop = AddChain(outerLoop, {eReturn, eWhile});
+    const CNode* node = AddChain(innerLoop, {eHardStop, eDo});
+
+    EXPECT_EQ(node->FindAncestor({eRoot}), &root);
+    EXPECT_EQ(node->FindAncestor({eDo}), nullptr);
+    EXPECT_EQ(node->FindAncestor({eDo, eFor, eWhile, eIf}), innerLoop);
+    EXPECT_EQ(node->FindAncestor({eFor, eReturn}), nullptr);
+    EXPECT_EQ(node->FindAncestor({eBreak, eContinue}), nullptr);
+
+    EXPECT_EQ(node->FindOutermostAncestor({eDo, eWhile, eFor, eIf}), outerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor({eDo, eWhile, eFor, eReturn}), innerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor({eWhile, eFor, eIf}), innerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor({eDo, eWhile, eFor, eBreak}), nullptr);
+}
+
+TEST(Node, ATreeOfAnyDepthIsDestroyedButForWhatIsStillHeld)
+{
+    auto root = MakeRef<CNode>(eRoot);
+    CNode* lowest = root.Get();
+    for (int depth = 0; depth < 300'000; ++depth)
+        lowest = AddChain(lowest, {eLogicalNot});
+    const CRefPtr<CNode> held = AddChain(lowest, {ePlus});
+    AddNumber(held.Get(), 1);
+
+    root = nullptr;
+
+    EXPECT_EQ(held->GetParent(), nullptr);
+    EXPECT_EQ(held->GetRefCount(), 1);
+    EXPECT_EQ(Show(held.Get()), "(+ 1)");
+}
+
+} // namespace
