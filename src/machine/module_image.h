@@ -4,14 +4,20 @@
 #include "foundation/guid.h"
 #include "foundation/ref_ptr.h"
 #include "machine/code_section.h"
+#include "model/token.h"
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 class CBufferedStream;
+class CConstant;
 class CNode;
 class CSignature;
+class CType;
+class CVariable;
+class CVariableList;
+class CVariableNode;
 
 // Table entries are 32-bit words on every host: the code offset of a routine, or its address once the image
 // has been relocated.
@@ -120,7 +126,56 @@ public:
     int32_t GetCommandOptions(int command) const;
     int32_t IsCommandAdvanced(int command) const; // the option's bit itself
 
+    // The emitters that know the language, defined in codegen/. None of them writes anything outside the
+    // emit pass. Values are loaded into eax and stored from it.
+    void EmitLoadConstant(CConstant* constant);
+    void EmitLoadImmediate(int32_t value);
+    void EmitLoadVariable(const CVariable* variable);
+    void EmitLoadAddress(const CVariable* variable);
+    void EmitLoadNode(const CVariableNode* node);
+    void EmitStoreVariable(const CVariable* variable);
+    void EmitStoreNode(const CVariableNode* node);
+    void EmitClearEax();
+
+    // Eax is the left operand, or the right one of the reversed form, and receives the result.
+    void EmitUnary(CToken::EKind kind);
+    void EmitBinaryConstant(CToken::EKind kind, CConstant* right);
+    void EmitBinaryNode(CToken::EKind kind, const CVariableNode* right);
+    void EmitBinaryNodeReversed(CToken::EKind kind, const CVariableNode* left);
+    void EmitCompareConstant(CConstant* constant);
+    void EmitCompareNode(const CVariableNode* node);
+
+    void EmitJump(CLabel* label);
+    // Follows a compare, which is `swapped` when eax held its right operand.
+    void EmitCompareJump(CToken::EKind comparison, CLabel* label, bool onTrue, bool swapped);
+    void EmitTestJump(CLabel* label, bool onNonZero);
+
+    // Arguments are pushed from the last to the first, and the callee removes them.
+    void EmitPushEax();
+    void EmitPopEax();
+    void EmitPushObject();
+    void EmitCall(CSignature* callee);
+
+    // A script function runs on its caller's registers, which is what `noSave` asks for.
+    void EmitPrologue(int frameSize, bool hasBudget, bool noSave);
+    void EmitEpilogue(int argumentBytes, int frameSize, bool hasBudget, bool noSave);
+    void EmitBudgetCheck(CLabel* exhausted);
+
+    // Gives up the objects and arrays that the variables hold, and keeps eax.
+    void EmitReleaseMembers(const CVariableList* variables);
+    void EmitSerializeMembers(const CVariableList* variables, CType* classType);
+
 private:
+    CAsmOperand MakeConstantOperand(CConstant* constant);
+    static CAsmOperand MakeVariableOperand(const CVariable* variable);
+    // The operand of object.member is valid only after EmitLoadObjectPointer.
+    static CAsmOperand MakeNodeOperand(const CVariableNode* node);
+    void EmitLoadObjectPointer(const CVariableNode* node);
+    // These follow an instruction that ends with the operand.
+    void AddDataRelocIfString(const CConstant* constant);
+    void AddDataRelocIfStatic(const CVariable* variable);
+    void AddDataRelocIfStatic(const CVariableNode* node);
+
     bool HasValidOffsets() const;
 
     CDynArray<uint8_t> m_Data{};

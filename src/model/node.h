@@ -9,8 +9,9 @@
 
 #include <initializer_list>
 
-class CLabel;
 class CModuleImage;
+struct CBranch;
+struct CTranslationContext;
 
 // A node of the syntax tree. Operators and statements are plain nodes; a construct that carries more has a
 // subclass, and a node of that construct's kind is always of that subclass (see NodeCast).
@@ -64,13 +65,25 @@ public:
     CType* GetType(ETypeMode mode = eTruthAsBool) const;
     bool IsLValue() const;
 
-    // Code generation, defined in codegen/.
+    // Code generation, defined in codegen/. The root of a checked tree is normalized once and then
+    // translated twice, with a reset of the labels in between: in the analysis pass and in the emit pass.
     void Normalize();
+    void Translate(CModuleImage* image);
     void ResetLabels();
-    void Translate(CModuleImage* image, CLabel* exitLabel, CLabel* breakLabel, CLabel* continueLabel,
-                   bool isStore, bool assertFlag);
+
+    // An expression leaves its value in eax; a condition leaves none, but jumps.
+    void Translate(const CTranslationContext& context);
+    void TranslateCondition(const CTranslationContext& context, const CBranch& branch);
+    bool HasLoopBudget() const { return true; }
 
 private:
+    using Translator = void(const CTranslationContext& context);
+    Translator TranslateClass, TranslateCommand, TranslateEvent, TranslateState, TranslateFunction;
+    Translator TranslateIf, TranslateWhile, TranslateFor, TranslateDo, TranslateBreak, TranslateContinue;
+    Translator TranslateReturn, TranslateStateInstr, TranslateAssert, TranslateVerify, TranslateBlock;
+    Translator TranslateLiteral, TranslateIdentifier, TranslateCall, TranslateUnary, TranslateBinary;
+    Translator TranslateChildren;
+
     int FindFreeSlot();
     void SetSlot(int index, CNode* child);
     void ShrinkChildren(int count);

@@ -45,6 +45,10 @@ public:
     void Unlock() { --m_nUseCount; }
     int GetUseCount() const { return m_nUseCount; }
 
+    // The analysis pass notes here that generated code writes to the variable.
+    void SetAssigned() { m_bAssigned = true; }
+    bool IsAssigned() const { return m_bAssigned; }
+
     // Whether the kind, the type and the offset are the same; IsEqual compares the name too.
     bool IsSameStorage(const CVariable* other) const;
     bool IsEqual(const CVariable* other) const;
@@ -56,6 +60,7 @@ private:
     CStr m_strName{};
     int m_nUseCount = 0;
     int32_t m_nFlags = 0;
+    bool m_bAssigned = false;
 };
 
 // One scope or argument list. The order of its variables is their order in memory.

@@ -4,6 +4,7 @@
 // tables, and the variant an operation of that family. Only the codes that scripts are translated to
 // have names; each family lists its other variants.
 enum EAsmCode {
+    eAsmNop = 0x010B,
     eAsmCdq = 0x010E,
     eAsmAdd = 0x0300,
     eAsmOr = 0x0301,
