@@ -18,6 +18,7 @@ class CStrBase {
 public:
     using View = std::basic_string_view<Char>;
 
+    // Declare a global string constinit, and it is ready before any constructor runs.
     constexpr CStrBase()
     {
         if (!std::is_constant_evaluated())
