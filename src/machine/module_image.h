@@ -174,7 +174,6 @@ private:
     // These follow an instruction that ends with the operand.
     void AddDataRelocIfString(const CConstant* constant);
     void AddDataRelocIfStatic(const CVariable* variable);
-    void AddDataRelocIfStatic(const CVariableNode* node);
 
     bool HasValidOffsets() const;
 

@@ -1,0 +1,155 @@
+#include "codegen/emit/conventions.h"
+#include "machine/module_image.h"
+#include "model/constant.h"
+#include "model/operand_nodes.h"
+
+#include <optional>
+
+namespace {
+
+// The instruction at the heart of an operator. Note that >> does not keep the sign.
+std::optional<EAsmCode> GetBinaryCode(CToken::EKind kind)
+{
+    // clang-format off
+    switch (kind) {
+    case CToken::ePlus:       return eAsmAdd;
+    case CToken::eMinus:      return eAsmSub;
+    case CToken::eMultiply:   return eAsmImul;
+    case CToken::eDivide:     return eAsmIdiv;
+    case CToken::eModulus:    return eAsmIdiv;
+    case CToken::eBitAnd:     return eAsmAnd;
+    case CToken::eBitXor:     return eAsmXor;
+    case CToken::eBitOr:      return eAsmOr;
+    case CToken::eShiftLeft:  return eAsmShl;
+    case CToken::eShiftRight: return eAsmShr;
+    default:                  return std::nullopt;
+    }
+    // clang-format on
+}
+
+std::optional<EAsmCode> GetUnaryCode(CToken::EKind kind)
+{
+    // clang-format off
+    switch (kind) {
+    case CToken::eBitNot:     return eAsmNot;
+    case CToken::eMinusUnary: return eAsmNeg;
+    case CToken::ePlusPlus:   return eAsmInc;
+    case CToken::eMinusMinus: return eAsmDec;
+    default:                  return std::nullopt;
+    }
+    // clang-format on
+}
+
+bool IsShift(std::optional<EAsmCode> code)
+{
+    return code == eAsmShl || code == eAsmShr;
+}
+
+// Emits an instruction whose last operand may be a data offset, which the loader must turn into an address.
+void EmitOnRegister(EAsmCode code, EAsmRegister reg, const CAsmOperand& operand, CModuleImage* image)
+{
+    image->EmitRegOp(code, reg, operand);
+    if (operand.HasFixup())
+        image->AddDataRelocation(GetFixupOffset(image));
+}
+
+// Multiplication and division have no form with an immediate, so that goes through the scratch register.
+void EmitWithScratch(EAsmCode code, EAsmRegister scratch, const CAsmOperand& operand, CModuleImage* image)
+{
+    if (operand.IsImm32()) {
+        EmitOnRegister(eAsmMov, scratch, operand, image);
+        image->EmitReg(code, scratch);
+    } else {
+        image->Emit1(code, operand);
+    }
+}
+
+// The processor takes every count modulo 32, so one that is too wide for the instruction loses nothing.
+void EmitShift(EAsmCode code, const CAsmOperand& count, CModuleImage* image)
+{
+    if (count.IsImm8()) {
+        image->EmitRegOp(code, eRegEAX, count);
+    } else if (count.m_nKind == CAsmOperand::eImmediate) {
+        image->EmitRegOp(code, eRegEAX, CAsmImmediate(count.GetValue() & 31));
+    } else {
+        EmitOnRegister(eAsmMov, eRegECX, count, image);
+        image->EmitRegReg(code, eRegEAX, eRegCL);
+    }
+}
+
+// Computes eax = eax op right.
+void EmitBinary(CToken::EKind kind, const CAsmOperand& right, CModuleImage* image)
+{
+    const std::optional<EAsmCode> code = GetBinaryCode(kind);
+    if (code == eAsmImul) {
+        EmitWithScratch(*code, eRegEDX, right, image);
+    } else if (code == eAsmIdiv) {
+        image->Emit0(eAsmCdq);
+        EmitWithScratch(*code, eRegECX, right, image);
+        if (kind == CToken::eModulus)
+            image->EmitRegReg(eAsmMov, eRegEAX, eRegEDX);
+    } else if (IsShift(code)) {
+        EmitShift(*code, right, image);
+    } else if (code) {
+        EmitOnRegister(*code, eRegEAX, right, image);
+    }
+}
+
+} // namespace
+
+void CModuleImage::EmitUnary(CToken::EKind kind)
+{
+    if (const std::optional<EAsmCode> code = GetUnaryCode(kind); code && IsEmitPass())
+        EmitReg(*code, eRegEAX);
+}
+
+void CModuleImage::EmitBinaryConstant(CToken::EKind kind, CConstant* right)
+{
+    if (IsEmitPass())
+        EmitBinary(kind, MakeConstantOperand(right), this);
+}
+
+void CModuleImage::EmitBinaryNode(CToken::EKind kind, const CVariableNode* right)
+{
+    if (!IsEmitPass())
+        return;
+    EmitLoadObjectPointer(right);
+    EmitBinary(kind, MakeNodeOperand(right), this);
+}
+
+// The left operand is a temporary, so ecx is not needed to address it.
+void CModuleImage::EmitBinaryNodeReversed(CToken::EKind kind, const CVariableNode* left)
+{
+    if (!IsEmitPass())
+        return;
+
+    const std::optional<EAsmCode> code = GetBinaryCode(kind);
+    if (code == eAsmIdiv) {
+        EmitRegReg(eAsmMov, eRegEDX, eRegEAX);
+        EmitLoadNode(left);
+        EmitRegReg(eAsmMov, eRegECX, eRegEDX);
+        EmitBinary(kind, CAsmRegister(eRegECX), this);
+    } else if (IsShift(code)) {
+        EmitRegReg(eAsmMov, eRegECX, eRegEAX);
+        EmitLoadNode(left);
+        EmitRegReg(*code, eRegEAX, eRegCL);
+    } else {
+        EmitBinaryNode(kind, left);
+        if (code == eAsmSub)
+            EmitReg(eAsmNeg, eRegEAX);
+    }
+}
+
+void CModuleImage::EmitCompareConstant(CConstant* constant)
+{
+    if (IsEmitPass())
+        EmitOnRegister(eAsmCmp, eRegEAX, MakeConstantOperand(constant), this);
+}
+
+void CModuleImage::EmitCompareNode(const CVariableNode* node)
+{
+    if (!IsEmitPass())
+        return;
+    EmitLoadObjectPointer(node);
+    EmitOnRegister(eAsmCmp, eRegEAX, MakeNodeOperand(node), this);
+}
