@@ -4,7 +4,6 @@
 
 namespace {
 
-using enum CToken::EKind;
 using Node = CRefPtr<CNode>;
 
 Node Apply(CToken::EKind kind, const Node& left, const Node& right = nullptr)
@@ -47,9 +46,9 @@ protected:
         if (word.empty())
             return nullptr;
         if (word == "a<b")
-            return Apply(eLT, Operand("int"), Operand("int"));
+            return Apply(CToken::eLT, Operand("int"), Operand("int"));
         if (word == "bad")
-            return Apply(ePlus, Operand("int"));
+            return Apply(CToken::ePlus, Operand("int"));
         if (word == "text")
             return MakeRef<CConstantNode>("text");
         if (word == "5" || word == "null") {
@@ -83,9 +82,11 @@ private:
 
 using ExpressionTypes = CExpressionTypesTest;
 
-constexpr auto kArithmetic = {ePlus,   eMinus,  eMultiply, eDivide,    eModulus,
-                              eBitAnd, eBitXor, eBitOr,    eShiftLeft, eShiftRight};
-constexpr auto kTruthOperators = {eLT, eLE, eGT, eGE, eEQ, eNE, eLogicalAnd, eLogicalOr};
+constexpr auto kArithmetic = {CToken::ePlus,      CToken::eMinus,     CToken::eMultiply, CToken::eDivide,
+                              CToken::eModulus,   CToken::eBitAnd,    CToken::eBitXor,   CToken::eBitOr,
+                              CToken::eShiftLeft, CToken::eShiftRight};
+constexpr auto kTruthOperators = {CToken::eLT, CToken::eLE, CToken::eGT,         CToken::eGE,
+                                  CToken::eEQ, CToken::eNE, CToken::eLogicalAnd, CToken::eLogicalOr};
 
 TEST_F(ExpressionTypes, ArithmeticTakesTwoInts)
 {
@@ -102,19 +103,20 @@ TEST_F(ExpressionTypes, AValueComputedFromNullIsAPlainInt)
     Check(kArithmetic, {{"null", "5", "int"}, {"5", "null", "int"}, {"null", "null", "int"}});
     Check(kTruthOperators, {{"null", "5", "int"}, {"null", "null", "int"}}, CNode::eTruthAsInt);
 
-    const Node sum = Apply(ePlus, Operand("null"), Operand("5"));
+    const Node sum = Apply(CToken::ePlus, Operand("null"), Operand("5"));
     EXPECT_FALSE(sum->GetType()->IsSameType(String()));
-    EXPECT_EQ(Apply(eAssign, Operand("unit"), sum)->GetType(), nullptr);
+    EXPECT_EQ(Apply(CToken::eAssign, Operand("unit"), sum)->GetType(), nullptr);
 }
 
 TEST_F(ExpressionTypes, UnaryOperatorsTakeAnythingButIncrementsAnIntVariable)
 {
-    Check({eLogicalNot, eBitNot, ePlusUnary, eMinusUnary}, {{"unit", "", "int"},
-                                                            {"text", "", "int"},
-                                                            {"null", "", "int"},
-                                                            {"bad", "", "none"},
-                                                            {"", "", "none"}});
-    Check({ePlusPlus, eMinusMinus},
+    Check({CToken::eLogicalNot, CToken::eBitNot, CToken::ePlusUnary, CToken::eMinusUnary},
+          {{"unit", "", "int"},
+           {"text", "", "int"},
+           {"null", "", "int"},
+           {"bad", "", "none"},
+           {"", "", "none"}});
+    Check({CToken::ePlusPlus, CToken::eMinusMinus},
           {{"int", "", "int"}, {"5", "", "none"}, {"unit", "", "none"}, {"", "", "none"}});
 }
 
@@ -126,53 +128,53 @@ TEST_F(ExpressionTypes, TheModeDecidesWhatATruthValueIs)
                             {"5", "unit", "none"},
                             {"string", "text", "none"}});
     Check(kTruthOperators, {{"int", "5", "int"}, {"a<b", "5", "int"}}, CNode::eTruthAsInt);
-    Check({eLT, eEQ}, {{"a<b", "5", "none"}});
-    Check({eLogicalAnd, eLogicalOr},
+    Check({CToken::eLT, CToken::eEQ}, {{"a<b", "5", "none"}});
+    Check({CToken::eLogicalAnd, CToken::eLogicalOr},
           {{"a<b", "5", "bool"}, {"5", "a<b", "bool"}, {"a<b", "a<b", "bool"}, {"a<b", "unit", "none"}});
 }
 
 TEST_F(ExpressionTypes, ObjectsAreEqualOnlyToTheirOwnClassOrNull)
 {
-    Check({eEQ, eNE}, {{"unit", "unit", "bool"},
-                       {"unit", "null", "bool"},
-                       {"null", "unit", "bool"},
-                       {"null", "null", "bool"},
-                       {"unit", "tank", "none"},
-                       {"int[]", "null", "none"},
-                       {"null", "string", "none"}});
-    Check({eEQ}, {{"unit", "null", "int"}}, CNode::eTruthAsInt);
-    Check({eLT}, {{"unit", "unit", "none"}});
+    Check({CToken::eEQ, CToken::eNE}, {{"unit", "unit", "bool"},
+                                       {"unit", "null", "bool"},
+                                       {"null", "unit", "bool"},
+                                       {"null", "null", "bool"},
+                                       {"unit", "tank", "none"},
+                                       {"int[]", "null", "none"},
+                                       {"null", "string", "none"}});
+    Check({CToken::eEQ}, {{"unit", "null", "int"}}, CNode::eTruthAsInt);
+    Check({CToken::eLT}, {{"unit", "unit", "none"}});
 }
 
 TEST_F(ExpressionTypes, AssignmentHasTheTypeOfItsTarget)
 {
-    Check({eAssign}, {{"int", "5", "int"},
-                      {"int", "null", "int"},
-                      {"unit", "tank", "unit"},
-                      {"unit", "null", "unit"},
-                      {"tank", "unit", "none"},
-                      {"unit", "5", "none"},
-                      {"int", "unit", "none"},
-                      {"int", "a<b", "none"},
-                      {"5", "5", "none"},
-                      {"string", "text", "none"},
-                      {"int[]", "int[]", "none"},
-                      {"int[]", "null", "none"}});
+    Check({CToken::eAssign}, {{"int", "5", "int"},
+                              {"int", "null", "int"},
+                              {"unit", "tank", "unit"},
+                              {"unit", "null", "unit"},
+                              {"tank", "unit", "none"},
+                              {"unit", "5", "none"},
+                              {"int", "unit", "none"},
+                              {"int", "a<b", "none"},
+                              {"5", "5", "none"},
+                              {"string", "text", "none"},
+                              {"int[]", "int[]", "none"},
+                              {"int[]", "null", "none"}});
 }
 
 TEST_F(ExpressionTypes, AnElementNeedsAnArrayAndAnIntAndCanBeAssigned)
 {
-    Check({eBrackets}, {{"unit[]", "5", "unit"}, {"int[]", "text", "none"}, {"int", "5", "none"}});
+    Check({CToken::eBrackets}, {{"unit[]", "5", "unit"}, {"int[]", "text", "none"}, {"int", "5", "none"}});
 
-    const Node element = Apply(eBrackets, Operand("unit[]"), Operand("5"));
-    EXPECT_EQ(Describe(Apply(eAssign, element, Operand("tank"))->GetType()), "unit");
+    const Node element = Apply(CToken::eBrackets, Operand("unit[]"), Operand("5"));
+    EXPECT_EQ(Describe(Apply(CToken::eAssign, element, Operand("tank"))->GetType()), "unit");
 }
 
 TEST_F(ExpressionTypes, ReservedOperatorsHaveNone)
 {
-    Check(
-        {ePlusPlusSufix, eMinusMinusSufix, eShiftLeft2, eAssignPlus, eDot, eColon, eBracketsLeft, eHardStop},
-        {{"int", "", "none"}, {"int", "5", "none"}});
+    Check({CToken::ePlusPlusSufix, CToken::eMinusMinusSufix, CToken::eShiftLeft2, CToken::eAssignPlus,
+           CToken::eDot, CToken::eColon, CToken::eBracketsLeft, CToken::eHardStop},
+          {{"int", "", "none"}, {"int", "5", "none"}});
 }
 
 TEST_F(ExpressionTypes, ACallHasTheTypeThatItsOverloadReturns)
@@ -186,7 +188,7 @@ TEST_F(ExpressionTypes, ACallHasTheTypeThatItsOverloadReturns)
 
 TEST_F(ExpressionTypes, ATypeIsRememberedButAFailureIsNot)
 {
-    const Node comparison = Apply(eLT, Operand("int"));
+    const Node comparison = Apply(CToken::eLT, Operand("int"));
     EXPECT_EQ(comparison->GetType(), nullptr);
 
     comparison->AddChild(Operand("5").Get());

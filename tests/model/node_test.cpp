@@ -9,11 +9,10 @@
 
 namespace {
 
-using enum CToken::EKind;
-
 const std::map<char, CToken::EKind> kOperators = {
-    {'+', ePlus}, {'-', eMinus},  {'*', eMultiply},   {'&', eBitAnd}, {'|', eBitOr},
-    {'<', eLT},   {'=', eAssign}, {'!', eLogicalNot}, {'~', eBitNot},
+    {'+', CToken::ePlus},   {'-', CToken::eMinus},      {'*', CToken::eMultiply},
+    {'&', CToken::eBitAnd}, {'|', CToken::eBitOr},      {'<', CToken::eLT},
+    {'=', CToken::eAssign}, {'!', CToken::eLogicalNot}, {'~', CToken::eBitNot},
 };
 
 CNode* AddNumber(CNode* parent, int32_t value, int position = CNode::kFreeSlot)
@@ -73,7 +72,7 @@ CNode* Read(CNode* cursor, std::string_view expression)
 
 TEST(Node, AChildTakesTheFirstEmptySlotUnlessGivenOne)
 {
-    CNode node(eRoot);
+    CNode node(CToken::eRoot);
     AddNumber(&node, 1);
     AddNumber(&node, 2, 3);
     EXPECT_EQ(Show(&node), "(1 _ _ 2)");
@@ -111,7 +110,7 @@ TEST(Node, OperatorsGroupByPrecedenceAndAssociativity)
         {"1=2+!3*4<5", "(= 1 (< (+ 2 (* (! 3) 4)) 5))"},
     };
     for (const auto& [expression, tree] : cases) {
-        CNode root(eHardStop);
+        CNode root(CToken::eHardStop);
         Read(&root, expression);
         EXPECT_EQ(Show(root.GetChild(0)), tree);
     }
@@ -119,11 +118,11 @@ TEST(Node, OperatorsGroupByPrecedenceAndAssociativity)
 
 TEST(Node, AClosedParenthesisCountsAsAnOperand)
 {
-    CNode root(eHardStop);
-    const CRefPtr<CNode> parenthesis = AddChain(&root, {eParenthesesLeft});
+    CNode root(CToken::eHardStop);
+    const CRefPtr<CNode> parenthesis = AddChain(&root, {CToken::eParenthesesLeft});
     Read(parenthesis.Get(), "1+2");
     CNode* sum = parenthesis->GetChild(0);
-    sum->SetPriority(CToken::GetKindPrecedence(eParentheses));
+    sum->SetPriority(CToken::GetKindPrecedence(CToken::eParentheses));
     parenthesis->ReplaceByFirstChild();
     Read(sum, "*3");
 
@@ -134,13 +133,13 @@ TEST(Node, AClosedParenthesisCountsAsAnOperand)
 
 TEST(Node, RewiringKeepsTheSlotAndSurvivesLosingTheLastReference)
 {
-    CNode root(eRoot);
+    CNode root(CToken::eRoot);
     AddNumber(&root, 1);
     CNode* middle = AddNumber(&root, 2);
     AddNumber(&root, 3);
 
     // An operator without associativity goes directly above, whatever its precedence.
-    middle->InsertOperator(MakeRef<CNode>(ePlus).Get(), 1, CToken::eAssocNone);
+    middle->InsertOperator(MakeRef<CNode>(CToken::ePlus).Get(), 1, CToken::eAssocNone);
     EXPECT_EQ(Show(&root), "(1 (+ _ 2) 3)");
 
     AddNumber(middle->GetParent(), 4);
@@ -150,30 +149,33 @@ TEST(Node, RewiringKeepsTheSlotAndSurvivesLosingTheLastReference)
 
 TEST(Node, TheLastOfSeveralKindsIsABarrier)
 {
-    CNode root(eRoot);
-    CNode* outerLoop = AddChain(&root, {eIf, eFor});
-    CNode* innerLoop = AddChain(outerLoop, {eReturn, eWhile});
-    const CNode* node = AddChain(innerLoop, {eHardStop, eDo});
+    CNode root(CToken::eRoot);
+    CNode* outerLoop = AddChain(&root, {CToken::eIf, CToken::eFor});
+    CNode* innerLoop = AddChain(outerLoop, {CToken::eReturn, CToken::eWhile});
+    const CNode* node = AddChain(innerLoop, {CToken::eHardStop, CToken::eDo});
 
-    EXPECT_EQ(node->FindAncestor({eRoot}), &root);
-    EXPECT_EQ(node->FindAncestor({eDo}), nullptr);
-    EXPECT_EQ(node->FindAncestor({eDo, eFor, eWhile, eIf}), innerLoop);
-    EXPECT_EQ(node->FindAncestor({eFor, eReturn}), nullptr);
-    EXPECT_EQ(node->FindAncestor({eBreak, eContinue}), nullptr);
+    EXPECT_EQ(node->FindAncestor({CToken::eRoot}), &root);
+    EXPECT_EQ(node->FindAncestor({CToken::eDo}), nullptr);
+    EXPECT_EQ(node->FindAncestor({CToken::eDo, CToken::eFor, CToken::eWhile, CToken::eIf}), innerLoop);
+    EXPECT_EQ(node->FindAncestor({CToken::eFor, CToken::eReturn}), nullptr);
+    EXPECT_EQ(node->FindAncestor({CToken::eBreak, CToken::eContinue}), nullptr);
 
-    EXPECT_EQ(node->FindOutermostAncestor({eDo, eWhile, eFor, eIf}), outerLoop);
-    EXPECT_EQ(node->FindOutermostAncestor({eDo, eWhile, eFor, eReturn}), innerLoop);
-    EXPECT_EQ(node->FindOutermostAncestor({eWhile, eFor, eIf}), innerLoop);
-    EXPECT_EQ(node->FindOutermostAncestor({eDo, eWhile, eFor, eBreak}), nullptr);
+    EXPECT_EQ(node->FindOutermostAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eIf}),
+              outerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eReturn}),
+              innerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor({CToken::eWhile, CToken::eFor, CToken::eIf}), innerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eBreak}),
+              nullptr);
 }
 
 TEST(Node, ATreeOfAnyDepthIsDestroyedButForWhatIsStillHeld)
 {
-    auto root = MakeRef<CNode>(eRoot);
+    auto root = MakeRef<CNode>(CToken::eRoot);
     CNode* lowest = root.Get();
     for (int depth = 0; depth < 300'000; ++depth)
-        lowest = AddChain(lowest, {eLogicalNot});
-    const CRefPtr<CNode> held = AddChain(lowest, {ePlus});
+        lowest = AddChain(lowest, {CToken::eLogicalNot});
+    const CRefPtr<CNode> held = AddChain(lowest, {CToken::ePlus});
     AddNumber(held.Get(), 1);
 
     root = nullptr;
