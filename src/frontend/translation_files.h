@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/paths.h"
+
+#include <string_view>
+
+class CBufferedStream;
+
+// The two files that fill g_Translations. Both lie beside the executable, and either may be missing.
+
+// Installs the translate hook of CStr, even when there is no file, and reads language.lan.
+bool LoadLanguageFile(std::string_view directory = Platform::GetExecutableDirectory());
+
+// Reads OrvanCEx.idx, which lists the texts that need no translation, one a line. A text that the table
+// already has is reported on standard output, and ends the reading.
+void LoadIndexFile(std::string_view directory = Platform::GetExecutableDirectory());
+
+// The format of language.lan: a magic number, a version, a count, and that many pairs of texts.
+// Damaged data gives false, but the whole pairs before the damage stay in the table.
+bool ReadLanguage(CBufferedStream& stream);
+bool WriteLanguage(CBufferedStream& stream);
+
+// An object without state, whose setting up and taking down have nothing to do.
+struct CEmptyObject {
+    CEmptyObject* ReturnThis() { return this; }
+    void DoNothing() {}
+};
