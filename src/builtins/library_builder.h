@@ -1,0 +1,46 @@
+#pragma once
+
+#include "builtins/classes.h"
+#include "builtins/numbering.h"
+#include "builtins/rows.h"
+#include "foundation/ref_ptr.h"
+#include "model/type.h"
+
+#include <span>
+
+namespace Builtins {
+
+// Turns the tables into types and signatures. It makes every type at once, without members, since the members
+// of the first classes already name later ones.
+class CLibraryBuilder {
+public:
+    CLibraryBuilder();
+
+    CType* GetType(EType type) const { return m_apTypes[type].Get(); }
+
+    // Gives a class its members. Its functions take the next native ids, so classes must be registered in the
+    // order of kClasses.
+    template <const CClassTables& tables>
+    void Register()
+    {
+        static_assert(FindMisplacedFunction(tables) == kAllInPlace, "a function is not at its native id");
+        static_assert(FindMisplacedEvent(tables) == kAllInPlace, "an event is not at its number");
+        static_assert(FindMisplacedCommand(tables) == kAllInPlace, "a command is not at its number");
+        AddMembers(tables);
+    }
+
+private:
+    void AddMembers(const CClassTables& tables);
+    void AddFunctions(const CClassTables& tables);
+    void AddConstants(std::span<const CConstantRow> rows);
+
+    template <class Visit>
+    void ForEachMember(std::span<const CMemberRow> rows, Visit visit) const;
+    template <class Visit>
+    void ForEachOverload(const CMemberRow& row, Visit visit) const;
+
+    // Self, Element and Target are set as each class and block is registered.
+    CRefPtr<CType> m_apTypes[Tail] = {};
+};
+
+} // namespace Builtins
