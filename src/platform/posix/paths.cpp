@@ -53,7 +53,7 @@ std::string JoinPath(std::string_view directory, std::string_view name)
 std::string GetFullPath(std::string_view path)
 {
     if (StartsWithDrive(path))
-        return std::string(path.substr(0, kDriveLength)) + Normalize(path.substr(kDriveLength), '\\');
+        return std::string(path.substr(0, kDriveLength)).append(Normalize(path.substr(kDriveLength), '\\'));
     if (IsAbsolutePath(path))
         return Normalize(path, '/');
     const std::string directory = GetWorkingDirectory();
