@@ -37,6 +37,7 @@ public:
     CNode* GetParent() const { return m_pParent; }
     int GetChildCount() const { return m_aChildren.GetSize(); }
     CNode* GetChild(int index) const { return index < GetChildCount() ? m_aChildren[index].Get() : nullptr; }
+    CNode* GetLastChild() const { return m_aChildren.IsEmpty() ? nullptr : GetChild(GetChildCount() - 1); }
     CPointerRange<CNode> GetChildren() const { return m_aChildren; }
 
     // Shares the child, which replaces whatever the slot held. Slots are added as needed.

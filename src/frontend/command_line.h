@@ -1,0 +1,20 @@
+#pragma once
+
+#include "foundation/guid.h"
+
+#include <optional>
+#include <span>
+
+// What the command line asks for: [-w-] [-w+] [-d] [-nologo] [-noresult] [-g GUID] SOURCE OUTPUT
+struct COptions {
+    bool m_bShowBanner = true;
+    bool m_bWarnings = true;
+    bool m_bPrintResult = true;
+    GUID m_Guid{}; // a fresh one unless -g gives it
+    const char* m_pSourcePath = nullptr;
+    const char* m_pOutputPath = nullptr;
+};
+
+// Takes the arguments after the program's name. When they make no sense, it says so on standard output and
+// gives nothing.
+std::optional<COptions> ParseCommandLine(std::span<const char* const> arguments);

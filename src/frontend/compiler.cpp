@@ -1,0 +1,150 @@
+#include "frontend/compiler.h"
+
+#include "foundation/translation.h"
+#include "frontend/parser/verbs.h"
+#include "platform/paths.h"
+
+#include <string>
+
+namespace {
+
+// How many state calls may follow the first one on a line. This is what stops a parser that goes round in
+// circles on a token that no state wants.
+constexpr int kMaxRepeatsOnLine = 200;
+
+void PrintFileMessage(std::FILE* messages, const char* file, int line, const char* severity,
+                      const char* message, const char* subject)
+{
+    std::fprintf(messages, "%s(%d) : %s C0101: %s '%s'\n", file, line, severity, message, subject);
+}
+
+bool NeedsTranslation(std::string_view text)
+{
+    return text.find_first_not_of("0123456789") != text.npos;
+}
+
+} // namespace
+
+bool CCompiler::Compile(const char* sourcePath, const char* outputPath, const GUID& guid, bool printResult)
+{
+    const bool written = Parse(sourcePath) && Generate() && Save(outputPath, guid);
+    if (written && printResult)
+        std::fprintf(m_pMessages, "0 error(s), %d warning(s)\n", m_nWarnings);
+
+    m_pCurrent = nullptr;
+    m_pRoot = nullptr;
+    return written;
+}
+
+bool CCompiler::Parse(const char* sourcePath)
+{
+    const std::string directory = Platform::GetWorkingDirectory();
+    if (!OpenSource(sourcePath, directory))
+        return false;
+
+    Call(&CCompiler::xStart, &CCompiler::CheckEndOfFile);
+    while (m_pState != &CCompiler::End && m_pState != &CCompiler::Error) {
+        m_Tokenizer.GetNextToken();
+        WarnIfUntranslated();
+        if (!Is(CToken::eInclude)) {
+            GuardLine();
+            (this->*m_pState)();
+        } else if (!OpenInclude(directory)) {
+            return false;
+        }
+    }
+
+    if (m_pState == &CCompiler::Error)
+        ReportError();
+    return m_pState == &CCompiler::End;
+}
+
+bool CCompiler::OpenSource(const char* sourcePath, std::string_view directory)
+{
+    const std::string path =
+        Platform::IsAbsolutePath(sourcePath) ? sourcePath : Platform::JoinPath(directory, sourcePath);
+    if (m_Tokenizer.Open(path.c_str(), directory))
+        return true;
+    PrintFileMessage(m_pMessages, path.c_str(), 0, "error", "File not found", sourcePath);
+    return false;
+}
+
+// include . string
+// This may stand between any two tokens, and no state sees either word. The name is always relative to the
+// working directory, not to the file that holds it.
+bool CCompiler::OpenInclude(std::string_view directory)
+{
+    m_Tokenizer.GetNextToken();
+    const char* problem = "File not found";
+    if (!Is(CToken::eQuotedString))
+        problem = "Expected file name";
+    else if (m_Tokenizer.GetFileCount() >= CTokenizer::kMaxOpenFiles)
+        problem = "Includes nested too deeply";
+    else if (m_Tokenizer.Open(Platform::JoinPath(directory, Token().GetText()).c_str(), directory))
+        return true;
+
+    Report("error", problem, Token().GetName());
+    return false;
+}
+
+void CCompiler::WarnIfUntranslated()
+{
+    if (!m_bWarnUntranslated || !Is(CToken::eQuotedString))
+        return;
+    const char* text = Token().GetText();
+    if (NeedsTranslation(text) && !IsTranslated(text)) {
+        Report("warning", "Unknown string to translate", text);
+        ++m_nWarnings;
+    }
+}
+
+void CCompiler::GuardLine()
+{
+    if (Token().GetLine() != m_nGuardedLine) {
+        m_nGuardedLine = Token().GetLine();
+        m_nRepeatsOnLine = 0;
+    } else if (++m_nRepeatsOnLine > kMaxRepeatsOnLine) {
+        Fail(eErrorInternal);
+    }
+}
+
+// The first pass emits nothing. It finds the temporaries, which a routine's frame must allow for before its
+// body is emitted.
+bool CCompiler::Generate()
+{
+    m_pRoot->Normalize();
+    m_Module.SetEmitPass(false);
+    m_pRoot->Translate(&m_Module);
+    m_pRoot->ResetLabels();
+    m_Module.SetEmitPass(true);
+    m_pRoot->Translate(&m_Module);
+    if (m_Module.HasRefusedInstruction()) {
+        Fail(eErrorInternal);
+        ReportError();
+        return false;
+    }
+
+    m_Module.ResolvePendingCalls(m_pRoot.Get());
+    m_Module.ResolveLabelFixups();
+    return true;
+}
+
+bool CCompiler::Save(const char* outputPath, const GUID& guid)
+{
+    if (m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid))
+        return true;
+    PrintFileMessage(m_pMessages, outputPath, 0, "error", "Cannot write file", outputPath);
+    return false;
+}
+
+void CCompiler::Report(const char* severity, const char* message, const char* subject) const
+{
+    PrintFileMessage(m_pMessages, m_Tokenizer.GetFileName().GetData(), Token().GetLine(), severity, message,
+                     subject);
+}
+
+void CCompiler::ReportError() const
+{
+    std::fprintf(m_pMessages, "%s(%d) : error C0000: %s %s\n", m_Tokenizer.GetFileName().GetData(),
+                 Token().GetLine(), GetErrorMessage(), m_strErrorDetail.GetData());
+}

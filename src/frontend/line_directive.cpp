@@ -1,0 +1,79 @@
+#include "frontend/line_directive.h"
+
+#include "foundation/text.h"
+#include "platform/paths.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kWhiteSpace = " \t\v\f";
+
+bool Take(std::string_view& text, std::string_view prefix)
+{
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+std::string_view TakeWhileIn(std::string_view& text, std::string_view set)
+{
+    const std::string_view run = text.substr(0, text.find_first_not_of(set));
+    text.remove_prefix(run.size());
+    return run;
+}
+
+// Like every number of the language, this one keeps its low 32 bits.
+std::optional<uint32_t> TakeNumber(std::string_view& text)
+{
+    const bool isNegative = !Take(text, "+") && Take(text, "-");
+    const std::string_view digits = TakeWhileIn(text, "0123456789");
+    if (digits.empty())
+        return std::nullopt;
+
+    uint32_t value = 0;
+    for (char digit : digits)
+        value = value * 10 + (digit - '0');
+    return isNegative ? 0 - value : value;
+}
+
+std::string Unquote(std::string_view name)
+{
+    if (name.ends_with('"'))
+        name.remove_suffix(1);
+    Take(name, "\"");
+
+    std::string plain(name);
+    const auto areBackslashes = [](char first, char second) { return first == '\\' && second == '\\'; };
+    plain.erase(std::unique(plain.begin(), plain.end(), areBackslashes), plain.end());
+    return plain;
+}
+
+} // namespace
+
+std::optional<CLineDirective> ParseLineDirective(std::string_view text)
+{
+    text = UpToNul(text);
+    if (!Take(text, "#line"))
+        return std::nullopt;
+
+    TakeWhileIn(text, kWhiteSpace);
+    const std::optional<uint32_t> line = TakeNumber(text);
+    if (!line)
+        return std::nullopt;
+
+    TakeWhileIn(text, kWhiteSpace);
+    return CLineDirective{*line, text.substr(0, text.find_first_of(kWhiteSpace))};
+}
+
+std::string ResolveLineName(std::string_view name, std::string_view baseDirectory)
+{
+    const std::string path = Unquote(name);
+    if (path.empty())
+        return path;
+
+    // A backslash without a drive before it starts at the base directory.
+    const bool isAbsolute = Platform::IsAbsolutePath(path) && !path.starts_with('\\');
+    return Platform::GetFullPath(isAbsolute ? path : Platform::JoinPath(baseDirectory, path));
+}

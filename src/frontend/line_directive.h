@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a preprocessor leaves in its output, so that messages point into the file that the author wrote.
+struct CLineDirective {
+    uint32_t m_nLine = 0;
+    std::string_view m_strName{}; // as written, up to the first white space; empty when there is none
+};
+
+// Reads "#line NUMBER" or "#line NUMBER NAME", and gives nothing for any other text.
+std::optional<CLineDirective> ParseLineDirective(std::string_view text);
+
+// The full path that a directive's name stands for. The name may be in quotes, with its backslashes doubled.
+std::string ResolveLineName(std::string_view name, std::string_view baseDirectory);

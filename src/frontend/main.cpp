@@ -1,0 +1,35 @@
+#include "builtins/library.h"
+#include "frontend/command_line.h"
+#include "frontend/compiler.h"
+#include "frontend/translation_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool Compile(const COptions& options)
+{
+    if (options.m_bShowBanner)
+        std::printf("----------------- Orvan C Compiler v0.002 -----------------\nCompiling...\n");
+    if (options.m_bWarnings) {
+        LoadLanguageFile();
+        LoadIndexFile();
+    }
+
+    CCompiler compiler;
+    compiler.SetWarnings(options.m_bWarnings);
+    return compiler.Compile(options.m_pSourcePath, options.m_pOutputPath, options.m_Guid,
+                            options.m_bPrintResult);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    CreateBuiltinClasses();
+    const std::optional<COptions> options = ParseCommandLine({argv + (argc > 0), argv + argc});
+    const bool written = options && Compile(*options);
+    FreeBuiltinClasses();
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
