@@ -17,12 +17,6 @@ private:
     int& m_nLiveCount;
 };
 
-int CountReferences(const CRefObject& object)
-{
-    object.AddRef();
-    return object.Release();
-}
-
 TEST(RefObject, DiesWithItsLastReference)
 {
     int live = 0;
@@ -39,16 +33,16 @@ TEST(RefPtr, SharingAddsAReferenceWhileAdoptingAndMovingDoNot)
     int live = 0;
     {
         auto first = MakeRef<CLink>(live);
-        EXPECT_EQ(CountReferences(*first), 1);
+        EXPECT_EQ(first->GetRefCount(), 1);
 
         const CRefPtr<CLink> shared = first.Get();
         const CRefPtr<const CRefObject> base = first;
-        EXPECT_EQ(CountReferences(*first), 3);
+        EXPECT_EQ(first->GetRefCount(), 3);
         EXPECT_TRUE(base == shared && shared == first.Get() && shared != nullptr);
 
         const CRefPtr<CRefObject> moved = std::move(first);
         EXPECT_FALSE(first);
-        EXPECT_EQ(CountReferences(*moved), 3);
+        EXPECT_EQ(moved->GetRefCount(), 3);
     }
     EXPECT_EQ(live, 0);
 }
@@ -60,7 +54,7 @@ TEST(RefPtr, AssignmentTakesTheNewReferenceBeforeDroppingTheOld)
     const auto& same = head;
     head = same;
     head = head.Get();
-    EXPECT_EQ(CountReferences(*head), 1);
+    EXPECT_EQ(head->GetRefCount(), 1);
 
     head->m_pNext = MakeRef<CLink>(live);
     head->m_pNext->m_pNext = MakeRef<CLink>(live);
