@@ -30,7 +30,7 @@ public:
     // This is also the offset of the next instruction.
     int32_t GetCodeSize() const { return m_Code.GetSize(); }
 
-    // The flag is kept for the code generator; the emit calls write whatever it says.
+    // Only the code generator consults this flag: the emit calls append in either pass.
     void SetEmitPass(bool emitPass) { m_bEmitPass = emitPass; }
     bool IsEmitPass() const { return m_bEmitPass; }
 
