@@ -33,7 +33,7 @@ Listing Disassemble(const CCodeSection& section, const std::string& syntax)
 void Replace(std::string& text, std::string_view from, std::string_view to)
 {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-        text.replace(at, from.size(), to);
+        text = text.substr(0, at).append(to).append(text, at + from.size());
 }
 
 // Picks one of the ways in which the same instruction can be written.
