@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 
 // A member gets its number from its place, and the game links by that number. These checks let the build
 // prove that every row stands at the place that its number claims.
@@ -13,9 +14,10 @@ namespace Builtins {
 
 inline constexpr int kAllInPlace = -1;
 
-// The first number, counting from `first`, whose row shows another number; or else, if an end is given and
-// the rows do not stop just before it, the number at which they stop.
-constexpr int FindMisplaced(std::initializer_list<CMemberBlock> blocks, int first, int end = -1)
+// Counts from `first` and returns the first number whose row shows another. Rows that do not stop just before
+// `end` give the number at which they do stop.
+constexpr int FindMisplaced(std::initializer_list<CMemberBlock> blocks, int first,
+                            std::optional<int> end = {})
 {
     int next = first;
     for (const CMemberBlock& block : blocks) {
@@ -25,7 +27,7 @@ constexpr int FindMisplaced(std::initializer_list<CMemberBlock> blocks, int firs
             next += row.GetCount();
         }
     }
-    return end < 0 || next == end ? kAllInPlace : next;
+    return !end || next == *end ? kAllInPlace : next;
 }
 
 constexpr int FindMisplacedFunction(const CClassTables& tables)
