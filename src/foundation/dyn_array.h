@@ -22,6 +22,8 @@ public:
     T& operator[](int index) { return ElementAt(index); }
     const T& operator[](int index) const { return ElementAt(index); }
     T GetAt(int index) const { return ElementAt(index); }
+    // The one accessor that takes any index.
+    T GetAtOrEmpty(int index) const { return index >= 0 && index < m_nSize ? ElementAt(index) : T(); }
 
     T* begin() { return GetData(); }
     T* end() { return GetData() + m_nSize; }

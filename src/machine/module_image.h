@@ -165,6 +165,10 @@ public:
     void EmitReleaseMembers(const CVariableList* variables);
     void EmitSerializeMembers(const CVariableList* variables, CType* classType);
 
+protected:
+    // Where the first byte of the code lies when it runs.
+    virtual const void* GetCodeBase() const { return m_Code.GetData(); }
+
 private:
     CAsmOperand MakeConstantOperand(CConstant* constant);
     static CAsmOperand MakeVariableOperand(const CVariable* variable);

@@ -4,6 +4,7 @@
 #include "foundation/hash_map.h"
 #include "foundation/ref_ptr.h"
 #include "machine/module_image.h"
+#include "platform/executable_memory.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ class CScriptModule : public CModuleImage {
 public:
     static constexpr int32_t kClassId = 0x004F434F; // "OCO"
 
-    CScriptModule() = default;
+    explicit CScriptModule(int refCount = 1) : m_nRefCount(refCount) {}
     ~CScriptModule() override;
     CScriptModule(const CScriptModule&) = delete;
     CScriptModule& operator=(const CScriptModule&) = delete;
@@ -45,15 +46,18 @@ public:
     bool Save(CObjectStream& stream) override;
 
 private:
+    const void* GetCodeBase() const override { return m_Executable.GetData(); }
+    bool PublishCode();
     void Unregister();
 
-    int32_t m_nRefCount = 1;
+    int32_t m_nRefCount = 0;
     GUID m_Guid{};
     CModuleImage m_Unrelocated{}; // what is saved, since it holds no address of this process
+    Platform::CExecutableMemory m_Executable{};
 };
 
 // The installed modules. The map holds no references: a module takes itself out when it dies.
-extern CGuidMap<CScriptModule*> g_ModuleMap;
+extern CGuidMap g_ModuleMap;
 
 // The module of a GUID, or null when there is none.
 CRefPtr<CScriptModule> GetScriptModule(const GUID& guid);

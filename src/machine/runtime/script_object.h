@@ -25,10 +25,10 @@ public:
     // Has the script release what its members refer to, and drops the module. Freeing the block is up to its
     // owner, and does not do this.
     void Destroy();
-    // The block is larger than the class, so it must not be freed by size.
-    static void operator delete(void* block) { ::operator delete(block); }
+    static void operator delete(void* block);
 
-    // A null object is saved and loaded as such. A failed load leaves `object` null and the stream failed.
+    // A null object is saved and loaded as such. Loading takes an empty `object`, and if it fails leaves it
+    // so.
     static bool Save(CObjectStream& stream, CScriptObject* object);
     static bool Load(CObjectStream& stream, std::unique_ptr<CScriptObject>& object, int32_t id);
 
@@ -104,8 +104,8 @@ private:
     template <std::same_as<int32_t>... Args>
     int32_t Invoke(ScriptHandlerFn routine, Args... args)
     {
-        using Routine = int32_t(__attribute__((stdcall))*)(int32_t * instance, Args...);
-        return routine ? reinterpret_cast<Routine>(routine)(GetInstanceData(), args...) : 0;
+        using Routine [[gnu::stdcall]] = int32_t(int32_t*, Args...);
+        return routine ? reinterpret_cast<Routine*>(routine)(GetInstanceData(), args...) : 0;
     }
 
     int32_t Function(int index, auto... args)

@@ -32,8 +32,7 @@ class CGame {
 public:
     using Native = std::function<int32_t(const CNativeCall& call)>;
 
-    CGame();
-    ~CGame();
+    CGame() = default;
     CGame(const CGame&) = delete;
     CGame& operator=(const CGame&) = delete;
 

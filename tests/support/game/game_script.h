@@ -45,6 +45,11 @@ public:
     CScriptModule& GetModule() const { return *m_pModule; }
 
 private:
+    using GetRoutine = ScriptHandlerFn (CScriptModule::*)(int) const;
+
+    std::optional<int32_t> Send(const std::vector<CRoutineInfo>& routines, GetRoutine getRoutine,
+                                std::string_view name, const Arguments& arguments);
+
     CGame& m_Game;
     std::unique_ptr<CScriptObject> m_pObject{};
     CRefPtr<CScriptModule> m_pModule{};

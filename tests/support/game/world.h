@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ public:
 
 private:
     struct CArray {
+        int GetSize() const { return m_aElements.size(); }
+        bool Has(int index) const { return index >= 0 && index < GetSize(); }
+
         bool m_bHoldsObjects = false;
         std::vector<int32_t> m_aElements{};
     };
@@ -40,8 +44,9 @@ private:
     void SerializeValue(int32_t& value, bool isObject);
 
     int32_t CallArrayMember(const CNativeCall& call);
-    int32_t CallArrayMethod(CArray& array, const CNativeCall& call);
+    int32_t CallArrayMethod(CArray& array, const std::string& name, std::span<const int32_t> arguments);
     CArray* FindArray(int32_t handle);
+    int32_t* FindElement(int32_t handle, int index);
     CArray& CreateArray(int32_t& variable, bool holdsObjects);
     void DeleteArray(int32_t& variable);
     void SerializeArray(int32_t& variable, bool holdsObjects);

@@ -1,0 +1,136 @@
+#include "machine/runtime/script_module.h"
+
+#include "foundation/streams/class_registry.h"
+#include "foundation/streams/object_stream.h"
+#include "model/signature.h"
+
+#include <algorithm>
+
+constinit CGuidMap g_ModuleMap;
+
+namespace {
+
+// The stream holds no reference, so the module starts without one, and each ReadModuleRef adds its own.
+const CClassRegistryEntry s_Registration(CScriptModule::kClassId,
+                                         []() -> CSerializable* { return new CScriptModule(0); });
+
+} // namespace
+
+CScriptModule::~CScriptModule()
+{
+    Unregister();
+}
+
+int CScriptModule::Release()
+{
+    if (--m_nRefCount != 0)
+        return m_nRefCount;
+    delete this;
+    return 0;
+}
+
+void CScriptModule::Unregister()
+{
+    // A module that was installed later may have taken the GUID over.
+    CScriptModule* registered = nullptr;
+    if (g_ModuleMap.Lookup(m_Guid, registered) && registered == this)
+        g_ModuleMap.RemoveKey(m_Guid);
+}
+
+bool CScriptModule::Install(const CModuleImage& image, const GUID& guid)
+{
+    const ImportTable natives = GetNativeFunctionTable();
+    if (image.GetInstanceSize() < kMinInstanceSize || !image.CanLinkImports(natives))
+        return false;
+
+    Unregister();
+    m_Unrelocated.CopyFrom(image);
+    CopyFrom(image);
+    m_Executable = Platform::CExecutableMemory(GetCodeSize());
+    Relocate(natives);
+    if (!PublishCode()) {
+        CopyFrom(CModuleImage());
+        return false;
+    }
+    m_Guid = guid;
+    g_ModuleMap.SetAt(guid, this);
+    return true;
+}
+
+bool CScriptModule::PublishCode()
+{
+    if (m_Code.IsEmpty())
+        return true;
+    if (!m_Executable.GetData())
+        return false;
+    std::ranges::copy(m_Code, m_Executable.GetData());
+    return m_Executable.MakeExecutable();
+}
+
+bool CScriptModule::LoadByGuid(const GUID& guid)
+{
+    CModuleImage image;
+    return image.LoadByGuid(guid) && Install(image, guid);
+}
+
+ScriptHandlerFn CScriptModule::GetFunction(int index) const
+{
+    return GetFunctionTable().GetAtOrEmpty(index).m_nCode;
+}
+
+ScriptHandlerFn CScriptModule::GetHandler(int event) const
+{
+    return GetHandlerTable().GetAtOrEmpty(event);
+}
+
+ScriptStateFn CScriptModule::GetState(int number) const
+{
+    return GetStateTable().GetAtOrEmpty(number);
+}
+
+bool CScriptModule::Load(CObjectStream& stream)
+{
+    // The stored count is that of the process that saved, and says nothing about this one.
+    int32_t storedRefCount = 0;
+    GUID guid;
+    CModuleImage image;
+    CFlagObject::Load(stream);
+    ReadGuid(stream >> storedRefCount, guid);
+    return image.ReadBody(stream) && Install(image, guid);
+}
+
+bool CScriptModule::Save(CObjectStream& stream)
+{
+    CFlagObject::Save(stream);
+    WriteGuid(stream << m_nRefCount, m_Guid);
+    return m_Unrelocated.WriteBody(stream);
+}
+
+CRefPtr<CScriptModule> GetScriptModule(const GUID& guid)
+{
+    if (CScriptModule* installed = nullptr; g_ModuleMap.Lookup(guid, installed))
+        return installed;
+    auto module = MakeRef<CScriptModule>();
+    return module->LoadByGuid(guid) ? module : nullptr;
+}
+
+ImportTable GetNativeFunctionTable()
+{
+    return {g_NativeFunctions.begin(), g_NativeFunctions.end()};
+}
+
+CObjectStream& ReadModuleRef(CObjectStream& stream, CRefPtr<CScriptModule>& module)
+{
+    // What was held goes only afterwards, since the stream may be about to name that very module.
+    CSerializable* object = nullptr;
+    stream.ReadObjectRef(&object);
+    module = dynamic_cast<CScriptModule*>(object);
+    if (object && !module)
+        stream.SetState(CStream::eStateBadOperation);
+    return stream;
+}
+
+CObjectStream& WriteModuleRef(CObjectStream& stream, const CRefPtr<CScriptModule>& module)
+{
+    return stream.WriteObjectRef(module.Get());
+}

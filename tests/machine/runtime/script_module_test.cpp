@@ -1,0 +1,156 @@
+#include "machine/runtime/script_module.h"
+
+#include "machine/sample_image.h"
+#include "model/signature.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A reference is an id and a class id; the flags, the count and the GUID of the module follow.
+constexpr int kAtRefCount = 12;
+constexpr int kAtBody = 32;
+
+class ScriptModule : public testing::Test {
+protected:
+    ScriptModule()
+    {
+        g_NativeFunctions.RemoveAll();
+        g_NativeFunctions.SetAtGrow(3, reinterpret_cast<void*>(0x800));
+    }
+
+    ~ScriptModule() override
+    {
+        EXPECT_EQ(g_ModuleMap.GetCount(), 0);
+        g_NativeFunctions.RemoveAll();
+    }
+
+    static CRefPtr<CScriptModule> InstallSample()
+    {
+        CModuleImage image;
+        FillSample(image);
+        auto module = MakeRef<CScriptModule>();
+        EXPECT_TRUE(module->Install(image, kSampleGuid));
+        return module;
+    }
+
+    static std::string SaveSample(int references)
+    {
+        const auto module = InstallSample();
+        module->SetFlag();
+        CBytesWriter stream;
+        while (references-- > 0)
+            EXPECT_TRUE(WriteModuleRef(stream, module).IsGood());
+        return stream.Finish();
+    }
+
+    static bool Refuses(const std::string& bytes)
+    {
+        CBytesReader stream(bytes);
+        CRefPtr<CScriptModule> module;
+        return ReadModuleRef(stream, module).IsFailed() && !module && g_ModuleMap.GetCount() == 0;
+    }
+
+    static void ExpectRelocatedSample(const CScriptModule& module)
+    {
+        const uint32_t base = module.GetState(0);
+        EXPECT_NE(base, 0u);
+        EXPECT_EQ(module.GetState(1), base + 5);
+        EXPECT_EQ(module.GetFunction(1), base + 6);
+        EXPECT_EQ(module.GetHandler(0), base + 10);
+        EXPECT_EQ(DwordAt(module.GetCode().data(), 1), AddressOf(module.GetData().GetData()) + 1);
+        EXPECT_EQ(DwordAt(module.GetCode().data(), 7), 0x800 - (base + 11));
+    }
+};
+
+TEST_F(ScriptModule, HasNoRoutineInAnEmptyEntryOrOutsideItsTables)
+{
+    const auto module = InstallSample();
+    ExpectRelocatedSample(*module);
+    EXPECT_EQ(module->GetFunction(0) | module->GetHandler(1), 0u);
+    for (const int index : {2, -1, INT32_MAX, INT32_MIN})
+        EXPECT_EQ(module->GetFunction(index) | module->GetHandler(index) | module->GetState(index), 0u);
+}
+
+TEST_F(ScriptModule, IsFoundByItsGuidUntilItsLastReferenceGoes)
+{
+    EXPECT_FALSE(GetScriptModule(kSampleGuid));
+    auto module = InstallSample();
+    auto found = GetScriptModule(kSampleGuid);
+    EXPECT_EQ(found, module);
+    EXPECT_EQ(module->AddRef(), 3);
+    EXPECT_EQ(module->Release(), 2);
+    EXPECT_FALSE(GetScriptModule(GUID()));
+    EXPECT_EQ(g_ModuleMap.GetCount(), 1);
+
+    module.Reset();
+    EXPECT_EQ(GetScriptModule(kSampleGuid), found);
+    EXPECT_EQ(found.Detach()->Release(), 0);
+    EXPECT_FALSE(GetScriptModule(kSampleGuid));
+}
+
+TEST_F(ScriptModule, LeavesItsGuidToTheModuleThatTookItOver)
+{
+    auto older = InstallSample();
+    const auto newer = InstallSample();
+    older.Reset();
+    EXPECT_EQ(GetScriptModule(kSampleGuid), newer);
+}
+
+TEST_F(ScriptModule, SavesOffsetsRatherThanAddresses)
+{
+    EXPECT_EQ(ToHex(SaveSample(2)), ToHex(FromHex("01 00 00 00  4F 43 4F 00  01 00 00 00  01 00 00 00") +
+                                          FromHex(kSampleGuidHex) + SampleBody() + FromHex("01 00 00 00")));
+}
+
+TEST_F(ScriptModule, LoadsOnceAndCountsTheReferencesReallyHeld)
+{
+    for (const int32_t storedCount : {1, 7, 0, -1}) {
+        CBytesReader stream(WithDword(SaveSample(3), kAtRefCount, storedCount));
+        CRefPtr<CScriptModule> first;
+        CRefPtr<CScriptModule> second;
+        ASSERT_TRUE(ReadModuleRef(stream, first).IsGood());
+        ASSERT_TRUE(ReadModuleRef(stream, first).IsGood());
+        EXPECT_EQ(first->GetRefCount(), 1);
+        ASSERT_TRUE(ReadModuleRef(stream, second).IsGood());
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(first->GetRefCount(), 2);
+
+        ExpectRelocatedSample(*first);
+        EXPECT_TRUE(first->IsFlagSet());
+        EXPECT_EQ(GetScriptModule(kSampleGuid), first);
+    }
+}
+
+TEST_F(ScriptModule, ANullReferenceEmptiesTheHolder)
+{
+    CBytesWriter writer;
+    WriteModuleRef(writer, nullptr);
+    CBytesReader reader(writer.Finish());
+    auto module = InstallSample();
+    EXPECT_TRUE(ReadModuleRef(reader, module).IsGood());
+    EXPECT_FALSE(module);
+}
+
+TEST_F(ScriptModule, RefusesWhatCouldNotRun)
+{
+    const std::string saved = SaveSample(1);
+    EXPECT_FALSE(Refuses(WithDword(saved, kAtBody + eAtInstanceSize, 8)));
+    EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtInstanceSize, 7)));
+    EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, 4)));
+    EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, -1)));
+    EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtVersion, 0x20000)));
+}
+
+TEST_F(ScriptModule, ReportsAFailedStream)
+{
+    const std::string saved = SaveSample(1);
+    for (size_t size = 0; size < saved.size(); ++size)
+        EXPECT_TRUE(Refuses(saved.substr(0, size))) << size;
+
+    CBytesReader empty("");
+    EXPECT_FALSE(MakeRef<CScriptModule>()->Load(empty));
+    EXPECT_FALSE(InstallSample()->Save(empty));
+}
+
+} // namespace
