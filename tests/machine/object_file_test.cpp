@@ -34,8 +34,8 @@ std::vector<std::string> InflateStreams(std::string_view file)
         std::string plain(1 << 20, '\0');
         uLongf size = plain.size();
         uLong taken = file.size();
-        if (uncompress2(reinterpret_cast<Bytef*>(plain.data()), &size, reinterpret_cast<const Bytef*>(file.data()),
-                        &taken) != Z_OK)
+        if (uncompress2(reinterpret_cast<Bytef*>(plain.data()), &size,
+                        reinterpret_cast<const Bytef*>(file.data()), &taken) != Z_OK)
             return {};
         streams.push_back(plain.substr(0, size));
         file.remove_prefix(taken);
@@ -204,7 +204,8 @@ TEST_F(ObjectFile, RefusesABodyThatEndsEarly)
 
 TEST_F(ObjectFile, RefusesAnImpossibleCount)
 {
-    for (const int field : {eAtData, eAtRelocations, eAtImports, eAtStates, eAtFunctions, eAtHandlers, eAtCode}) {
+    for (const int field :
+         {eAtData, eAtRelocations, eAtImports, eAtStates, eAtFunctions, eAtHandlers, eAtCode}) {
         for (const int32_t count : {-1, 1000, 0x4000000, 0x40000000, INT32_MAX})
             EXPECT_TRUE(Refuses(WithDword(SampleBody(), field, count))) << field << ' ' << count;
     }

@@ -19,7 +19,8 @@ struct CButton {
 
 std::string Describe(int32_t value, const char* caption, const char* description)
 {
-    return std::to_string(value) + '|' + (caption ? caption : "null") + '|' + (description ? description : "null");
+    return std::to_string(value) + '|' + (caption ? caption : "null") + '|' +
+           (description ? description : "null");
 }
 
 class CommandMetadata : public testing::Test {
@@ -29,7 +30,8 @@ protected:
         m_Image.SetInstanceSize(12);
         m_Image.SetFunctionCount(eCommandCount);
         AddCommand(ePlain, {0, 0, 128, 3}, {{7, "Stop", "Halts"}});
-        AddCommand(eLights, {2, 8, 40, 6}, {{10, "Off", "Dark"}, {11, "On", "Bright"}, {12, "Mixed", "Both"}});
+        AddCommand(eLights, {2, 8, 40, 6},
+                   {{10, "Off", "Dark"}, {11, "On", "Bright"}, {12, "Mixed", "Both"}});
     }
 
     ~CommandMetadata() override { g_Translations.RemoveAll(); }

@@ -22,9 +22,12 @@ protected:
     int32_t CallArray(std::string_view name, const std::vector<int32_t>& arguments)
     {
         const auto& natives = GetNativeCatalog();
-        return m_Game.CallNative(*std::ranges::find_if(natives, [&](const CNativeInfo& native) {
-            return native.m_Element == eValueObject && native.m_strName == name;
-        }), arguments);
+        return m_Game.CallNative(*std::ranges::find_if(natives,
+                                                       [&](const CNativeInfo& native) {
+                                                           return native.m_Element == eValueObject &&
+                                                                  native.m_strName == name;
+                                                       }),
+                                 arguments);
     }
 
     CGame m_Game{};
@@ -53,7 +56,8 @@ TEST_F(StandInGame, LoadsAFileAndRecordsAndAnswersNativeCalls)
     m_Game.SetResult("Distance", 99);
     EXPECT_EQ(script->SendCommand("Move", {1, 2, 3}), 99);
     EXPECT_EQ(script->SendCommand("Stop"), std::nullopt);
-    EXPECT_EQ(TakeCallTexts(m_Game), (Texts{"Trace(\"go\")", "#5.ChangedCommandValue()", "Distance(1, 2, 3, -1)"}));
+    EXPECT_EQ(TakeCallTexts(m_Game),
+              (Texts{"Trace(\"go\")", "#5.ChangedCommandValue()", "Distance(1, 2, 3, -1)"}));
     EXPECT_EQ(m_Game.TakeTraces(), Texts{"go"});
     EXPECT_EQ(m_Game.Audit(), "");
 
@@ -68,7 +72,8 @@ TEST_F(StandInGame, NativesOverwriteTheScratchRegistersOnAnyStackAlignment)
         m_Script.Append("31 C0 31 C9 31 D2  50 50"); // clear eax, ecx and edx; push two zeroes
         m_Script.Call(CHandMadeScript::eReleaseUnit);
     }
-    m_Script.Append("83 C4 04  89 44 24 08  89 4C 24 04  89 14 24"); // they replace three of the four left over
+    m_Script.Append(
+        "83 C4 04  89 44 24 08  89 4C 24 04  89 14 24"); // they replace three of the four left over
     for (int i = 0; i < 3; ++i)
         m_Script.Call(CHandMadeScript::eTraceInt);
     m_Script.Leave();
@@ -87,9 +92,10 @@ TEST_F(StandInGame, NativesOverwriteTheScratchRegistersOnAnyStackAlignment)
 TEST_F(StandInGame, NoticesWhatARoutineDoesNotGiveBack)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"43 C2 04 00", "ebx"}, {"41 C2 04 00", "ecx"}, {"46 C2 04 00", "esi"}, {"47 C2 04 00", "edi"},
-        {"45 C2 04 00", "ebp"}, {"C3", "esp"},          {"C2 40 00", "esp"},
-        {"FF 44 24 08 C2 04 00", "the caller's stack"},
+        {"43 C2 04 00", "ebx"}, {"41 C2 04 00", "ecx"},
+        {"46 C2 04 00", "esi"}, {"47 C2 04 00", "edi"},
+        {"45 C2 04 00", "ebp"}, {"C3", "esp"},
+        {"C2 40 00", "esp"},    {"FF 44 24 08 C2 04 00", "the caller's stack"},
     };
     for (const auto& [code, damaged] : cases) {
         CGame game;

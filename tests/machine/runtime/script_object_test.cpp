@@ -81,7 +81,8 @@ TEST_F(ScriptObject, IsAHeaderFollowedByFreshInstanceData)
     CScriptObject& object = Start();
     const CRefPtr<CScriptModule> module = object.GetModule();
     const int32_t* data = object.GetInstanceData();
-    EXPECT_EQ(std::vector(data - 3, data + 3), (std::vector<int32_t>{42, 0, int32_t(module.Get()), 0, 200, 0}));
+    EXPECT_EQ(std::vector(data - 3, data + 3),
+              (std::vector<int32_t>{42, 0, int32_t(module.Get()), 0, 200, 0}));
 
     EXPECT_EQ(module->GetRefCount(), 2);
     object.Destroy();
@@ -128,13 +129,15 @@ TEST_F(ScriptObject, TicksIdlyWithoutStatesAndInAStrayState)
 template <class Result, class... Args>
 int CallWithCount(CScriptObject& object, Result (CScriptObject::*member)(int, Args...), int index)
 {
-    return [&]<int... kIndexes>(std::integer_sequence<int, kIndexes...>) {
+    return [&]<int... kIndexes>(std::integer_sequence<int, kIndexes...>)
+    {
         if constexpr (std::is_void_v<Result>)
             (object.*member)(index, (kIndexes + 1)...);
         else
             return (object.*member)(index, (kIndexes + 1)...);
         return -1;
-    }(std::make_integer_sequence<int, sizeof...(Args)>());
+    }
+    (std::make_integer_sequence<int, sizeof...(Args)>());
 }
 
 TEST_F(ScriptObject, EveryInvocationMemberPassesItsArgumentsToItsTable)
@@ -202,8 +205,9 @@ TEST_F(ScriptObject, SavesItsModuleItsWaitAndItsMembers)
     const std::string saved = SaveAfterOneTick();
     EXPECT_NE(DwordAt(saved.data(), 0), 0u);
     EXPECT_EQ(ToHex(saved.substr(4)),
-              ToHex(FromHex("0C 00 00 00  01 00 00 00 4F 43 4F 00 00 00 00 00 01 00 00 00") + FromHex(kSampleGuidHex) +
-                    BodyOf(m_Script) + FromHex("02 00 00 00  01 00 00 00 09 00 00 00 4D 00 00 00")));
+              ToHex(FromHex("0C 00 00 00  01 00 00 00 4F 43 4F 00 00 00 00 00 01 00 00 00") +
+                    FromHex(kSampleGuidHex) + BodyOf(m_Script) +
+                    FromHex("02 00 00 00  01 00 00 00 09 00 00 00 4D 00 00 00")));
 }
 
 TEST_F(ScriptObject, GoesOnUnderANewIdAfterLoading)

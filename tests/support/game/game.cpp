@@ -23,7 +23,8 @@ std::unique_ptr<CGameScript> CGame::Start(const CModuleImage& image, int classId
     return Start(image, GUID(), classId, id);
 }
 
-std::unique_ptr<CGameScript> CGame::Start(const CModuleImage& image, const GUID& guid, int classId, int32_t id)
+std::unique_ptr<CGameScript> CGame::Start(const CModuleImage& image, const GUID& guid, int classId,
+                                          int32_t id)
 {
     // A compile in this process leaves the table of natives empty again, so it is filled for each module.
     ConnectNatives(*this);

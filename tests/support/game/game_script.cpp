@@ -9,8 +9,8 @@
 
 namespace {
 
-// CScriptObject calls states and the two class routines itself. To watch such a call, this takes the routine's
-// place in the module's table for as long as it lives, and passes the call on.
+// CScriptObject calls states and the two class routines itself. To watch such a call, this takes the
+// routine's place in the module's table for as long as it lives, and passes the call on.
 class CDetour {
 public:
     using SetEntry = std::function<void(uint32_t routine)>;

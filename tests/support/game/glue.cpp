@@ -18,7 +18,7 @@ struct CRegisters {
     uint32_t m_nEsi = 0x51515151;
     uint32_t m_nEdi = 0xD1D1D1D1;
     uint32_t m_nEbp = 0xBBBBBBBB;
-    uint32_t m_nEsp = 0; // relative to where it stood before the arguments were pushed
+    uint32_t m_nEsp = 0;            // relative to where it stood before the arguments were pushed
     uint32_t m_nAbove = 0x57AC57AC; // the word on the stack above the arguments
 };
 
@@ -26,8 +26,12 @@ constexpr struct {
     const char* m_pName;
     uint32_t CRegisters::*m_pValue;
 } kWatched[] = {
-    {"ebx", &CRegisters::m_nEbx}, {"ecx", &CRegisters::m_nEcx}, {"esi", &CRegisters::m_nEsi},
-    {"edi", &CRegisters::m_nEdi}, {"ebp", &CRegisters::m_nEbp}, {"esp", &CRegisters::m_nEsp},
+    {"ebx", &CRegisters::m_nEbx},
+    {"ecx", &CRegisters::m_nEcx},
+    {"esi", &CRegisters::m_nEsi},
+    {"edi", &CRegisters::m_nEdi},
+    {"ebp", &CRegisters::m_nEbp},
+    {"esp", &CRegisters::m_nEsp},
     {"the caller's stack", &CRegisters::m_nAbove},
 };
 
@@ -152,7 +156,8 @@ void ConnectNatives(CGame& game)
     }
 }
 
-int32_t CallWatched(CGame& game, std::string_view name, uint32_t routine, int32_t* instance, std::span<const int32_t> arguments)
+int32_t CallWatched(CGame& game, std::string_view name, uint32_t routine, int32_t* instance,
+                    std::span<const int32_t> arguments)
 {
     std::vector<int32_t> words{reinterpret_cast<int32_t>(instance)};
     words.insert(words.end(), arguments.begin(), arguments.end());

@@ -113,7 +113,8 @@ int32_t CWorld::CallArrayMember(const CNativeCall& call)
         const int32_t* element = FindElement(arguments[0], arguments[1]);
         return element ? *element : 0;
     } else if (name == "$SetAt") {
-        // Generated code has done the counting already, so a write that is dropped must give the reference back.
+        // Generated code has done the counting already, so a write that is dropped must give the reference
+        // back.
         if (int32_t* element = FindElement(arguments[0], arguments[1]))
             *element = arguments[2];
         else if (holdsObjects)
