@@ -70,7 +70,11 @@ void CNode::SetSlot(int index, CNode* child)
     // The node that leaves may already hang somewhere else.
     if (CNode* previous = GetChild(index); previous && previous->m_pParent == this)
         previous->m_pParent = nullptr;
-    m_aChildren.SetAtGrow(index, child);
+
+    // The room doubles, which fits an operator's two operands exactly and a long block cheaply.
+    if (index >= GetChildCount())
+        m_aChildren.SetSize(index + 1, GetChildCount());
+    m_aChildren[index] = child;
 
     if (child)
         child->m_pParent = this;
