@@ -2,6 +2,7 @@
 
 #include "foundation/allocation.h"
 #include "foundation/block_chain.h"
+#include "foundation/dyn_array.h"
 #include "foundation/elements.h"
 #include "foundation/hash_keys.h"
 #include "foundation/serializable.h"
@@ -9,8 +10,10 @@
 #include <cstdint>
 #include <utility>
 
-// A chained hash map. It allocates nothing before the first insertion and never rehashes; nodes come
-// from blocks and do not move, so a reference to a value lasts until its key is removed.
+// A chained hash map. It allocates nothing before the first insertion; nodes come from blocks and do not
+// move, so a reference to a value lasts until its key is removed.
+// The few buckets fix the order of iteration, which shows in stored files, so they never grow. Keys are
+// found through a second set of chains, the index, which does.
 template <class Key, class Value>
 class CHashMap : public CSerializable {
     using Traits = CKeyTraits<Key>;
@@ -25,6 +28,7 @@ public:
     // Its pair is alive only while the node is in a bucket.
     struct CMapNode {
         CMapNode* m_pNext = nullptr;
+        CMapNode* m_pNextInIndex = nullptr;
         uint32_t m_nHash = 0;
         CPair m_Pair{};
     };
@@ -53,7 +57,7 @@ public:
     {
         const uint32_t hash = Traits::Hash(key);
         bucket = GetBucket(hash);
-        return m_pTable ? FindLink(key, hash) : nullptr;
+        return FindNode(key, hash);
     }
 
     // Leaves `value` alone when the key is absent.
@@ -73,12 +77,15 @@ public:
             InitHashTable(m_nTableSize);
 
         const uint32_t hash = Traits::Hash(key);
-        CMapNode* node = FindLink(key, hash);
+        CMapNode* node = FindNode(key, hash);
         if (!node) {
+            if (m_nCount == m_aIndex.GetSize())
+                GrowIndex();
             node = NewNode();
             node->m_nHash = hash;
             node->m_Pair.m_Key = Traits::MakeKey(key);
             node->m_pNext = std::exchange(m_pTable[GetBucket(hash)], node);
+            AddToIndex(node);
         }
         return node->m_Pair.m_Value;
     }
@@ -88,12 +95,13 @@ public:
     // Removing the last key gives all memory back.
     bool RemoveKey(KeyArgument key)
     {
-        if (!m_pTable)
+        const uint32_t hash = Traits::Hash(key);
+        CMapNode* node = FindNode(key, hash);
+        if (!node)
             return false;
-        CMapNode*& link = FindLink(key, Traits::Hash(key));
-        if (!link)
-            return false;
-        FreeNode(std::exchange(link, link->m_pNext));
+        Unlink(node, &m_pTable[GetBucket(hash)], &CMapNode::m_pNext);
+        Unlink(node, &m_aIndex[GetIndexSlot(hash)], &CMapNode::m_pNextInIndex);
+        FreeNode(node);
         return true;
     }
 
@@ -102,6 +110,7 @@ public:
         for (CMapNode* node = FindFirstFrom(0); node; node = FindNext(*node))
             DestructElements(&node->m_Pair, 1);
         InitHashTable(m_nTableSize, false);
+        m_aIndex.RemoveAll();
         CBlockChain::FreeChain(std::exchange(m_pBlocks, nullptr));
         m_pFreeList = nullptr;
         m_nCount = 0;
@@ -125,14 +134,39 @@ private:
 
     uint32_t GetBucket(uint32_t hash) const { return hash % m_nTableSize; }
 
-    // The link to the key's node, or the null link that ends its bucket. There are few buckets and so
-    // long chains, which is why whole hashes are compared before keys.
-    CMapNode*& FindLink(KeyArgument key, uint32_t hash) const
+    // Similar keys have neighbouring hashes, which the multiplication scatters over the whole index.
+    int GetIndexSlot(uint32_t hash) const
     {
-        CMapNode** link = &m_pTable[GetBucket(hash)];
-        while (*link && !((*link)->m_nHash == hash && Traits::Equals((*link)->m_Pair.m_Key, key)))
-            link = &(*link)->m_pNext;
-        return *link;
+        const uint32_t scattered = hash * 0x9E3779B1u;
+        return static_cast<int>(uint64_t{scattered} * m_aIndex.GetSize() >> 32);
+    }
+
+    CMapNode* FindNode(KeyArgument key, uint32_t hash) const
+    {
+        CMapNode* node = m_aIndex.IsEmpty() ? nullptr : m_aIndex[GetIndexSlot(hash)];
+        while (node && !(node->m_nHash == hash && Traits::Equals(node->m_Pair.m_Key, key)))
+            node = node->m_pNextInIndex;
+        return node;
+    }
+
+    void AddToIndex(CMapNode* node)
+    {
+        node->m_pNextInIndex = std::exchange(m_aIndex[GetIndexSlot(node->m_nHash)], node);
+    }
+
+    void GrowIndex()
+    {
+        m_aIndex.RemoveAll();
+        m_aIndex.SetSize(4 * m_nCount + 16);
+        for (CMapNode* node = FindFirstFrom(0); node; node = FindNext(*node))
+            AddToIndex(node);
+    }
+
+    static void Unlink(CMapNode* node, CMapNode** link, CMapNode* CMapNode::*next)
+    {
+        while (*link != node)
+            link = &((*link)->*next);
+        *link = node->*next;
     }
 
     CMapNode* FindFirstFrom(uint32_t bucket) const
@@ -174,6 +208,7 @@ private:
 
     CMapNode** m_pTable = nullptr;
     uint32_t m_nTableSize = 17;
+    CDynArray<CMapNode*> m_aIndex{};
     int m_nCount = 0;
     CMapNode* m_pFreeList = nullptr;
     CBlockChain* m_pBlocks = nullptr;

@@ -97,6 +97,23 @@ TEST(HashMap, HandsOutTheNodesOfABlockInOrderAndReusesFreedOnes)
     EXPECT_EQ(addNode(24), first + 1);
 }
 
+TEST(HashMap, FindsEveryKeyWhileItGrowsAndShrinks)
+{
+    constexpr int kCount = 3000;
+    CHashMap<CStr, int> map;
+    for (int i = 0; i < kCount; ++i) {
+        map[std::to_string(i)] = i;
+        if (i % 3 == 2) {
+            EXPECT_TRUE(map.RemoveKey(std::to_string(i - 1)));
+        }
+    }
+    for (int i = 0; i < kCount; ++i) {
+        int value = -1;
+        map.Lookup(std::to_string(i), value);
+        EXPECT_EQ(value, i % 3 == 1 ? -1 : i);
+    }
+}
+
 TEST(HashMap, RemovesKeysFromAnyPlaceInAChain)
 {
     CHashMap<GUID, CStr> map;
