@@ -4,7 +4,8 @@
 
 // Every kind of token and of syntax-tree node: its enumerator, category, precedence (higher binds tighter),
 // associativity, and the kind it turns into where its own category may not follow. This is a macro because
-// nothing else can make both an enumerator and its printed name from one row.
+// nothing else can make both an enumerator and its printed name from one row. In the last column, eInvalid
+// stands for none.
 // clang-format off
 #define ORVANC_TOKEN_KINDS(ROW)                                                  \
     ROW(eInvalid,            eCatNone,         0, eAssocLeft,  eInvalid)         \
