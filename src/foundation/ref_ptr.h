@@ -42,6 +42,7 @@ public:
     // The new reference is taken before the old one goes, so the new object may be the old one, or be
     // kept alive only by it.
     CRefPtr& operator=(CRefPtr other) noexcept { return Attach(other.Detach()); }
+    CRefPtr& Assign(T* object) { return *this = object; }
 
     // Takes over the caller's reference to the object, which may be null.
     CRefPtr& Attach(T* object)

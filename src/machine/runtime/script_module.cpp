@@ -124,7 +124,7 @@ CObjectStream& ReadModuleRef(CObjectStream& stream, CRefPtr<CScriptModule>& modu
     // What was held goes only afterwards, since the stream may be about to name that very module.
     CSerializable* object = nullptr;
     stream.ReadObjectRef(&object);
-    module = dynamic_cast<CScriptModule*>(object);
+    module.Assign(dynamic_cast<CScriptModule*>(object));
     if (object && !module)
         stream.SetState(CStream::eStateBadOperation);
     return stream;
