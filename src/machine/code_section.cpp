@@ -1,12 +1,5 @@
 #include "machine/code_section.h"
 
-namespace {
-
-// Instructions are appended a byte at a time, so the arrays grow in large steps.
-constexpr int kGrowBy = 4096;
-
-} // namespace
-
 CCodeSection::CCodeSection()
 {
     m_Code.SetSize(0, kGrowBy);

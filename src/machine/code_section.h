@@ -95,6 +95,9 @@ public:
     Family3 AsmInvalid3, AsmImul3, AsmShiftDouble;
 
 protected:
+    // Code and data are appended a few bytes at a time, so their arrays grow in large steps.
+    static constexpr int kGrowBy = 4096;
+
     // These read and overwrite four bytes that lie inside the code.
     int32_t GetCodeDword(int32_t offset) const;
     void SetCodeDword(int32_t offset, int32_t value);

@@ -4,16 +4,10 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kGrowthStep = 4096;
-
-} // namespace
-
 CModuleImage::CModuleImage()
 {
-    m_Data.SetSize(0, kGrowthStep);
-    m_LabelFixups.SetSize(0, kGrowthStep);
+    m_Data.SetSize(0, kGrowBy);
+    m_LabelFixups.SetSize(0, kGrowBy);
 }
 
 CModuleImage::~CModuleImage() = default;
