@@ -1,0 +1,139 @@
+#include "support/files.h"
+#include "support/hex.h"
+#include "support/process.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+const std::string kBanner = "----------------- Orvan C Compiler v0.002 -----------------\nCompiling...\n";
+const std::string kNoWarnings = "0 error(s), 0 warning(s)\n";
+
+// The header of an object file, which is the first of its zlib streams.
+std::string ReadHeader(const char* path)
+{
+    const std::string file = ReadWholeFile(path);
+    uint8_t header[512];
+    uLongf size = sizeof header;
+    if (uncompress(header, &size, reinterpret_cast<const Bytef*>(file.data()), file.size()) != Z_OK)
+        return "unreadable";
+    return ToHex({header, size});
+}
+
+class ProgramTest : public testing::Test {
+protected:
+    ProgramTest() { WriteWholeFile("s.oc", "tank \"12\" {}"); }
+
+    std::string Run(const Arguments& arguments, int exitCode, Arguments command = {})
+    {
+        const Arguments emulator{ORVANC_EMULATOR};
+        command.insert(command.end(), emulator.begin(), emulator.end());
+        command.push_back(m_strProgram);
+        command.insert(command.end(), arguments.begin(), arguments.end());
+
+        const CProcessResult result = RunProcess(command);
+        EXPECT_EQ(result.m_nExitCode, exitCode) << testing::PrintToString(arguments);
+        return result.m_strOutput;
+    }
+
+    CScratchDirectory m_Directory{};
+    const std::string m_strHere = std::filesystem::current_path();
+    std::string m_strProgram = ORVANC_PROGRAM;
+};
+
+TEST_F(ProgramTest, OptionsChooseWhatIsPrinted)
+{
+    EXPECT_EQ(Run({"s.oc", "new/folder/s.oco"}, 0), kBanner + kNoWarnings);
+    EXPECT_TRUE(std::filesystem::exists("new/folder/s.oco"));
+    EXPECT_EQ(Run({"-NoLogo", "-d", "s.oc", "s.oco"}, 0), kNoWarnings);
+    EXPECT_EQ(Run({"-noresult", "s.oc", "s.oco"}, 0), kBanner);
+}
+
+TEST_F(ProgramTest, RefusesACommandLineThatMakesNoSense)
+{
+    const std::pair<Arguments, std::string> cases[] = {
+        {{}, "Invalid parameters"},
+        {{"-nologo", "s.oc"}, "Invalid parameters"},
+        {{"s.oc", "-nologo", "s.oco"}, "Invalid parameters"},
+        {{"-x", "s.oc", "s.oco"}, "Invalid parameters"},
+        {{"-g"}, "Invalid parameters"},
+        {{"-g", "s.oc", "s.oco"}, "s.oco(0) : error C0000: Invalid guid s.oc"},
+        {{"-g", "1-2-3-4455-66778899AA", "s.oc", "s.oco"},
+         "s.oc(0) : error C0000: Invalid guid 1-2-3-4455-66778899AA"},
+        {{"-g", "%s"}, "orvanc(0) : error C0000: Invalid guid %s"},
+    };
+    for (const auto& [arguments, message] : cases)
+        EXPECT_EQ(Run(arguments, 1), message + "\n");
+    EXPECT_FALSE(std::filesystem::exists("s.oco"));
+}
+
+TEST_F(ProgramTest, HeaderHoldsTheNameTheClassAndTheGuid)
+{
+    Run({"-g", "01020304-0506-0708-090a-0B0C0D0E0F10 and more", "s.oc", "s.oco"}, 0);
+    EXPECT_EQ(ReadHeader("s.oco").substr(12),
+              "02 31 32 02 00 00 00 04 03 02 01 06 05 08 07 09 0A 0B 0C 0D 0E 0F 10");
+    Run({"-G", "1-2-3-4455-66778899AABB", "s.oc", "s.oco"}, 0);
+    EXPECT_EQ(ReadHeader("s.oco").substr(12),
+              "02 31 32 02 00 00 00 01 00 00 00 02 00 03 00 44 55 66 77 88 99 AA BB");
+
+    Run({"s.oc", "first.oco"}, 0);
+    Run({"s.oc", "second.oco"}, 0);
+    EXPECT_NE(ReadHeader("first.oco"), ReadHeader("second.oco"));
+}
+
+TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
+{
+    WriteWholeFile("s.oco", "earlier");
+    WriteWholeFile("bad.oc", "unit \"1\" {\ninclude \"sub/bad.oc\" }");
+    WriteWholeFile("sub/bad.oc", "\n\nstate;");
+    EXPECT_EQ(Run({"bad.oc", "s.oco"}, 1),
+              kBanner + m_strHere + "/sub/bad.oc(3) : error C0000: Expected state name \n");
+    EXPECT_EQ(Run({"-nologo", "-noresult", "none.oc", "s.oco"}, 1),
+              m_strHere + "/none.oc(0) : error C0101: File not found 'none.oc'\n");
+    EXPECT_EQ(ReadWholeFile("s.oco"), "earlier");
+
+    EXPECT_EQ(Run({"-nologo", "s.oc", "sub"}, 1), "sub(0) : error C0101: Cannot write file 'sub'\n");
+}
+
+TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
+{
+    WriteWholeFile("sub/main.oc", "include \"s.oc\"");
+    EXPECT_EQ(Run({"-nologo", m_strHere + "/sub/main.oc", "s.oco"}, 0), kNoWarnings);
+}
+
+TEST_F(ProgramTest, ReadsTheTranslationFilesBesideTheExecutable)
+{
+    WriteWholeFile("bin/language.lan",
+                   FromHex("4C 41 4E 00 01 00 00 00 01 00 00 00 01 00 00 00 61 01 00 00 00 7A"));
+    WriteWholeFile("bin/OrvanCEx.idx", "b\r\nA\r\nc\r\n");
+    WriteWholeFile("OrvanCEx.idx", "c\n");
+    std::filesystem::copy_file(m_strProgram, "bin/orvanc");
+    m_strProgram = "bin/orvanc";
+    WriteWholeFile("s.oc", R"(unit "a" { state S { Trace("b"); Trace("c"); } })");
+
+    EXPECT_EQ(Run({"-w-", "-w+", "s.oc", "s.oco"}, 0),
+              kBanner + m_strHere + "/bin/OrvanCEx.idx(2) : error C0000: 'A' already exists\n" + m_strHere +
+                  "/s.oc(1) : warning C0101: Unknown string to translate 'c'\n0 error(s), 1 warning(s)\n");
+    EXPECT_EQ(Run({"-W-", "s.oc", "s.oco"}, 0), kBanner + kNoWarnings);
+}
+
+TEST_F(ProgramTest, DumpsItsTimersOnlyWhenAskedForDebugOutput)
+{
+    const auto getErrorOutput = [this](const std::string& environment) {
+        return Run({"s.oc", "s.oco"}, 0,
+                   {"sh", "-c", "env " + environment + " \"$@\" 2>&1 >/dev/null", "sh"});
+    };
+    EXPECT_EQ(getErrorOutput("-u ORVANC_DEBUG_OUTPUT"), "");
+
+    const std::string dump = getErrorOutput("ORVANC_DEBUG_OUTPUT=1");
+    EXPECT_NE(dump.find("Timers dump: \nSystem "), dump.npos) << dump;
+    EXPECT_TRUE(dump.ends_with("[ms]\n...OK\n")) << dump;
+}
+
+} // namespace
