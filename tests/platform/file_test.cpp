@@ -1,0 +1,65 @@
+#include "platform/file.h"
+
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+using Platform::CFile;
+
+class PlatformFile : public testing::Test {
+    CScratchDirectory m_Scratch;
+};
+
+TEST_F(PlatformFile, EitherSlashSeparatesDirectories)
+{
+    ASSERT_TRUE(Platform::MakeDirectory("a"));
+    ASSERT_TRUE(Platform::MakeDirectory("a\\b"));
+    CFile file;
+    ASSERT_TRUE(file.Open("a\\b/c", CFile::eCreate));
+    EXPECT_EQ(file.Write("text", 4), 4);
+    EXPECT_TRUE(file.Close());
+    EXPECT_FALSE(file.Close());
+
+    EXPECT_EQ(ReadWholeFile("a/b/c"), "text");
+    EXPECT_NE(Platform::GetLastWriteTime("a/b\\c"), 0u);
+    EXPECT_TRUE(Platform::RemoveRegularFile("a\\b\\c"));
+    EXPECT_FALSE(std::filesystem::exists("a/b/c"));
+}
+
+TEST_F(PlatformFile, DirectoriesAndPipesDoNotOpen)
+{
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const char* path : {".", "pipe", ""}) {
+        for (const CFile::EAccess access : {CFile::eRead, CFile::eCreate, CFile::eOverwrite})
+            EXPECT_FALSE(CFile().Open(path, access)) << path << ' ' << access;
+    }
+}
+
+TEST_F(PlatformFile, RemovesNothingButARegularFile)
+{
+    WriteWholeFile("directory/target", "text");
+    std::filesystem::create_directory("empty");
+    std::filesystem::create_symlink("directory/target", "link");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
+    for (const char* path : {"empty", "link", "pipe"}) {
+        EXPECT_FALSE(Platform::RemoveRegularFile(path)) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+    EXPECT_FALSE(Platform::RemoveRegularFile("missing"));
+}
+
+TEST_F(PlatformFile, WriteTimeCountsFrom1601)
+{
+    WriteWholeFile("file", "");
+    const timespec times[2] = {{1'000'000'000, 0}, {1'000'000'000, 500'000'000}};
+    ASSERT_EQ(utimensat(AT_FDCWD, "file", times, 0), 0);
+    EXPECT_EQ(Platform::GetLastWriteTime("file"), 126'444'736'005'000'000u);
+    EXPECT_EQ(Platform::GetLastWriteTime("missing"), 0u);
+}
+
+} // namespace
