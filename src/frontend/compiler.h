@@ -71,7 +71,8 @@ private:
     void Report(const char* severity, const char* message, const char* subject) const;
     void ReportError() const;
 
-    // The verbs that look at the token. Accept and Expect tell whether it is of the kind.
+    // The verbs that look at the token. Accept and Expect tell whether it is of the kind, and then go to
+    // `next`; on any other token Accept does nothing and Expect fails.
     const CToken& Token() const { return m_Tokenizer.GetToken(); }
     bool Is(CToken::EKind kind) const { return m_Tokenizer.IsToken(kind); }
     bool Accept(CToken::EKind kind, StateFn next);
@@ -93,13 +94,15 @@ private:
     void PassBack();
     void AcceptOrPass(CToken::EKind kind, StateFn next, StateFn otherwise);
 
-    // The verbs that build the tree. A new node becomes the cursor's last child; Enter moves the cursor to
-    // it.
+    // The verbs that build the tree. A new node becomes the cursor's last child; Enter also moves there.
     template <class Node = CNode, class... Args>
     Node* Add(const Args&... args);
     template <class Node = CNode, class... Args>
     Node* Enter(const Args&... args);
     void Leave() { m_pCurrent = m_pCurrent->GetParent(); }
+
+    // The states and their helpers, by their file in parser/. In the grammar beside each state, a dot marks
+    // where the token that it receives begins; [x] is optional, and x* stands any number of times.
 
     // parse_class.cpp
     State xStart, Class1, Class2, Class3, End, Error;

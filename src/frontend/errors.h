@@ -1,6 +1,6 @@
 #pragma once
 
-// The reasons for which a source is refused. Those marked unused have a text but no cause.
+// The reasons for which a source is refused. Those marked unused have a text, but nothing causes them.
 enum EError {
     eErrorNone,
     eErrorBinaryOperands,

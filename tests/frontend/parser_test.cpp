@@ -222,7 +222,8 @@ TEST_F(ParserTest, KeepsTheAttributesOfButtons)
         multi:
             "last" item 3 description "how"
         }
-        command Stop() advanced item 7 hidden priority 255 description "halts" button "Stop" hotkey { return 1; }
+        command Stop() advanced item 7 hidden priority 255
+            description "halts" button "Stop" hotkey { return 1; }
         command Land() button mode priority 0 hidden { return 1; }
     })";
     const auto inspect = [](const CNode& root) {

@@ -58,8 +58,7 @@ EError CheckArgument(const CNode& argument, int room)
 
 EError CheckExpression(const CNode& root, const CNode& last, int room)
 {
-    // What the end of the expression left unfinished explains more than the missing type that follows from
-    // it.
+    // What the expression left unfinished comes first, since it tells more than the missing type does.
     for (const CNode* node = &last; node != &root; node = node->GetParent()) {
         if (const EError error = CheckOperandCount(*node); error != eErrorNone)
             return error;

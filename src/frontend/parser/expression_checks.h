@@ -5,7 +5,7 @@
 class CNode;
 
 // Typing and translating recurse once for each level of the tree. This many levels, of statements and
-// expressions together, fit a stack of 8 MiB with room to spare, also in a build with sanitizers.
+// expressions together, take about a third of a stack of 8 MiB in a build with sanitizers.
 constexpr int kMaxNesting = 4096;
 
 // Each of these returns the first error that it finds, or eErrorNone. The room is the number of levels that

@@ -3,9 +3,6 @@
 #include "model/class_list.h"
 #include "model/class_node.h"
 
-// In the grammar beside each state, a dot marks where the token that the state receives begins. [x] is
-// optional, and x* stands any number of times.
-
 // . class end-of-file
 void CCompiler::xStart()
 {

@@ -202,10 +202,9 @@ CNode* CCompiler::FindOpenParenthesis() const
 // A built-in function wins over one of the script that has the same name and parameter types.
 void CCompiler::ChooseOverload(CCallNode& call)
 {
-    const CRefPtr<CType> anyResult = MakeRef<CType>(CType::eTypeVoid);
     CDynArray<CType*> types;
     types.SetSize(call.GetChildCount() + 1);
-    types[0] = anyResult.Get();
+    types[0] = call.GetSignature()->GetReturnType(); // Any would do: it is not compared.
     for (int i = 0; i < call.GetChildCount(); ++i) {
         const CNode* argument = call.GetChild(i);
         if (const EError error = CheckArgument(*argument, GetRoomForNesting()); error != eErrorNone)
