@@ -8,6 +8,11 @@ add_library(orvanc_warnings INTERFACE)
 target_compile_options(orvanc_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow $<$<BOOL:${ORVANC_TESTS}>:-Werror>)
 
+# With optimisation, GCC 12 sees overlapping copies in ordinary sums of std::string.
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(orvanc_warnings INTERFACE -Wno-restrict)
+endif()
+
 if(ORVANC_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)

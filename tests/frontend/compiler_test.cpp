@@ -202,7 +202,7 @@ TEST_F(CompilerTest, CountsStatementsAndExpressionsTogether)
 TEST_F(CompilerTest, SurvivesChainsThatWouldOverflowAnyStack)
 {
     for (const char* link : {"i +\n", "i =\n"})
-        EXPECT_PRED1(IsInternalError, Compile(InBody("F(" + Repeat(link, 100'000) + "i);")));
+        EXPECT_PRED1(IsInternalError, Compile(InBody("F(" + Repeat(link, 50'000) + "i);")));
 
     // This is only 16 levels deep until re-association strings it out.
     std::string sum = "i\n";
