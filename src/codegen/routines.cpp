@@ -32,7 +32,7 @@ int LayOutArguments(const CNode* routine)
     return hiddenBytes + header->GetArguments()->GetDataSize();
 }
 
-// The prologue has zeroed every local already; these stores only keep object files reproducible.
+// The prologue has zeroed every local already; without these stores, every object file would change.
 void ClearObjects(const CVariableList* locals, CModuleImage* image)
 {
     bool isEaxClear = false;

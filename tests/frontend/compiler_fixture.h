@@ -3,20 +3,13 @@
 #include "builtins/library.h"
 #include "frontend/compiler.h"
 #include "support/files.h"
+#include "support/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <string>
-
-inline std::string Repeat(std::string_view text, int count)
-{
-    std::string result;
-    while (count-- > 0)
-        result += text;
-    return result;
-}
 
 inline std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
 {

@@ -1,7 +1,5 @@
-#include "builtins/library.h"
-#include "frontend/compiler.h"
 #include "machine/sample_image.h"
-#include "support/files.h"
+#include "support/compile.h"
 #include "support/game/game.h"
 
 #include <gtest/gtest.h>
@@ -83,14 +81,9 @@ protected:
 
     std::unique_ptr<CGameScript> CompileAndStart(const char* source)
     {
-        const CScratchDirectory directory;
-        WriteWholeFile("script.oc", source);
-        CreateBuiltinClasses();
-        CCompiler compiler;
-        compiler.SetWarnings(false);
-        EXPECT_TRUE(compiler.Compile("script.oc", "script.oco", kSampleGuid, false));
-        FreeBuiltinClasses();
-        return m_Game.Start("script.oco");
+        const CCompiledSource compiled(source, kSampleGuid);
+        EXPECT_EQ(compiled.GetMessages(), "");
+        return m_Game.Start(compiled.GetObjectFile());
     }
 
     // What each of the next ticks traces, with "-" for nothing.

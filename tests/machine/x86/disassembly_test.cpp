@@ -1,7 +1,7 @@
 #include "machine/x86/operand_samples.h"
 #include "machine/x86/operands.h"
-#include "support/files.h"
-#include "support/process.h"
+#include "support/disassembly.h"
+#include "support/text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +9,6 @@
 #include <map>
 
 namespace {
-
-// The text of each instruction by its offset.
-using Listing = std::map<int, std::string>;
-
-Listing Disassemble(const CCodeSection& section, const std::string& syntax)
-{
-    const CScratchDirectory directory;
-    const std::span<const uint8_t> code = section.GetCode();
-    WriteWholeFile("code.bin", std::string(code.begin(), code.end()));
-    const CProcessResult result = RunProcess(
-        {"objdump", "-D", "-z", "-b", "binary", "-mi386", "-M", syntax, "--no-show-raw-insn", "code.bin"});
-    EXPECT_EQ(result.m_nExitCode, 0);
-
-    Listing listing;
-    for (const std::string& line : Split(result.m_strOutput, '\n')) {
-        if (const size_t colon = line.find(":\t"); colon != std::string::npos)
-            listing[std::stoi(line, nullptr, 16)] = line.substr(colon + 2);
-    }
-    return listing;
-}
 
 void Replace(std::string& text, std::string_view from, std::string_view to)
 {
@@ -198,7 +178,7 @@ TEST(Disassembly, EveryFormReadsBackAsIntended)
     for (const CFamily& family : kFamilies)
         ASSERT_NO_FATAL_FAILURE(EmitFamily(section, family, intended));
 
-    Listing listing = Disassemble(section, "intel");
+    Listing listing = Disassemble(section.GetCode(), "intel");
     EXPECT_EQ(listing.size(), intended.size());
     int mismatches = 0;
     for (const auto& [offset, text] : intended) {
@@ -233,7 +213,7 @@ TEST(Disassembly, InstructionsWithoutOperandsReadBackAsIntended)
         EXPECT_EQ(section.Emit0(code), 0) << "after " << mnemonics;
     }
 
-    Listing listing = Disassemble(section, "att,suffix");
+    Listing listing = Disassemble(section.GetCode(), "att,suffix");
     for (const auto& [offset, mnemonic] : intended)
         EXPECT_EQ(listing[offset].substr(0, listing[offset].find(' ')), mnemonic);
 }

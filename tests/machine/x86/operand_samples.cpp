@@ -1,9 +1,10 @@
 #include "machine/x86/operand_samples.h"
 
+#include "support/text.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 
 namespace {
 
@@ -128,15 +129,4 @@ std::string FormatNumber(uint32_t value)
     char text[16];
     std::snprintf(text, sizeof text, "0x%x", value);
     return text;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator)
-{
-    std::vector<std::string> parts;
-    std::istringstream input(text);
-    for (std::string part; std::getline(input, part, separator);) {
-        if (!part.empty())
-            parts.push_back(part);
-    }
-    return parts;
 }

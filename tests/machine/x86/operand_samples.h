@@ -16,4 +16,3 @@ struct COperandSample {
 const std::vector<COperandSample>& GetOperandSamples(const std::string& className);
 
 std::string FormatNumber(uint32_t value);
-std::vector<std::string> Split(const std::string& text, char separator);
