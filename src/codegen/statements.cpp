@@ -51,7 +51,7 @@ void CNode::TranslateBlock(const CTranslationContext& context)
     TranslateChildren(inner);
 }
 
-// if (0) 1 else 2, by the positions of the children.
+// The children are the condition, the statement and, if there is one, the statement after else.
 void CNode::TranslateIf(const CTranslationContext& context)
 {
     CLabel* otherwise = context.NewLabel();
@@ -67,7 +67,7 @@ void CNode::TranslateIf(const CTranslationContext& context)
     context.PlaceLabel(end);
 }
 
-// while (0) 1
+// The children are the condition and the body.
 void CNode::TranslateWhile(const CTranslationContext& context)
 {
     const CTranslationContext loop = EnterLoop(context);
@@ -80,7 +80,7 @@ void CNode::TranslateWhile(const CTranslationContext& context)
     loop.PlaceLabel(loop.m_pBreak);
 }
 
-// for (0; 1; 2) 3, where a clause that is left out is a dummy node.
+// The children are the three clauses, with a dummy node for one that is left out, and the body.
 void CNode::TranslateFor(const CTranslationContext& context)
 {
     const CTranslationContext loop = EnterLoop(context);
@@ -96,7 +96,7 @@ void CNode::TranslateFor(const CTranslationContext& context)
     loop.PlaceLabel(loop.m_pBreak);
 }
 
-// do 0 while (1);
+// The children are the body and the condition.
 void CNode::TranslateDo(const CTranslationContext& context)
 {
     const CTranslationContext loop = EnterLoop(context);
