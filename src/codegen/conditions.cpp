@@ -64,14 +64,9 @@ void CNode::TranslateCondition(const CTranslationContext& context, const CBranch
     case CToken::eLogicalAnd:
     case CToken::eLogicalOr:
         return TranslateShortCircuit(this, context, branch);
-    case CToken::eLT:
-    case CToken::eLE:
-    case CToken::eGT:
-    case CToken::eGE:
-    case CToken::eEQ:
-    case CToken::eNE:
-        return TranslateComparison(this, context, branch);
     default:
+        if (CToken::IsComparison(GetKind()))
+            return TranslateComparison(this, context, branch);
         Translate(context);
         return context.m_pImage->EmitTestJump(branch.GetTarget(), branch.JumpsWhenNodeHolds());
     }

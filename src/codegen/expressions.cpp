@@ -107,16 +107,12 @@ void CNode::TranslateBinary(const CTranslationContext& context)
         return TranslateElement(this, context);
     case CToken::eAssign:
         return TranslateAssignment(this, context);
-    case CToken::eLT:
-    case CToken::eLE:
-    case CToken::eGT:
-    case CToken::eGE:
-    case CToken::eEQ:
-    case CToken::eNE:
     case CToken::eLogicalAnd:
     case CToken::eLogicalOr:
         return TranslateTruthValue(this, context);
     default:
+        if (CToken::IsComparison(GetKind()))
+            return TranslateTruthValue(this, context);
         return TranslateArithmetic(this, context);
     }
 }

@@ -199,6 +199,10 @@ public:
         return s_aKindInfo[kind].m_nAssociativity;
     }
     static const char* GetKindName(EKind kind);
+    static bool IsComparison(EKind kind)
+    {
+        return kind >= eLT && kind <= eNE;
+    }
 
     EKind GetKind() const
     {
