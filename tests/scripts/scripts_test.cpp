@@ -32,14 +32,6 @@ struct CExpectations {
     std::vector<std::string> m_aLog{};
 };
 
-// What follows "// KEYWORD: " in the line, if anything.
-std::string FindComment(const std::string& line, const std::string& keyword)
-{
-    const std::string opening = "// " + keyword + ": ";
-    const size_t at = line.find(opening);
-    return at == line.npos ? "" : line.substr(at + opening.size());
-}
-
 CExpectations ReadExpectations(const fs::path& script)
 {
     CExpectations expected;

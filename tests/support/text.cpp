@@ -20,3 +20,10 @@ std::string Repeat(std::string_view text, int count)
         repeated += text;
     return repeated;
 }
+
+std::string FindComment(const std::string& line, const std::string& keyword)
+{
+    const std::string opening = "// " + keyword + ": ";
+    const size_t at = line.find(opening);
+    return at == line.npos ? "" : line.substr(at + opening.size());
+}

@@ -8,3 +8,6 @@
 std::vector<std::string> Split(const std::string& text, char separator);
 
 std::string Repeat(std::string_view text, int count);
+
+// What follows "// KEYWORD: " in the line, if anything.
+std::string FindComment(const std::string& line, const std::string& keyword);
