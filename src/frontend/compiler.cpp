@@ -23,6 +23,19 @@ bool NeedsTranslation(std::string_view text)
     return text.find_first_not_of("0123456789") != text.npos;
 }
 
+// An error takes one line, even if it quotes a name such as "lib\new.oc".
+std::string EscapeLineEnds(std::string_view text)
+{
+    std::string escaped;
+    for (const char character : text) {
+        if (character == '\n' || character == '\r')
+            escaped += character == '\n' ? "\\n" : "\\r";
+        else
+            escaped += character;
+    }
+    return escaped;
+}
+
 } // namespace
 
 bool CCompiler::Compile(const char* sourcePath, const char* outputPath, const GUID& guid, bool printResult)
@@ -83,7 +96,7 @@ bool CCompiler::OpenInclude(std::string_view directory)
     else if (m_Tokenizer.Open(Platform::JoinPath(directory, Token().GetText()).c_str(), directory))
         return true;
 
-    Report("error", problem, Token().GetName());
+    Report("error", problem, EscapeLineEnds(Token().GetName()).c_str());
     return false;
 }
 

@@ -105,6 +105,7 @@ TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
         {"#line 40 \"lib/../x.oc\"\nint;", "x.oc(40) : error C0000: Expected variable name "},
         {"include \"lib/near.oc\"", "lib/near.oc(2) : error C0101: File not found 'good.oc'"},
         {"include \"" + absolute + "\"", "s.oc(2) : error C0101: File not found 'lib/good.oc'"},
+        {R"(include "lib\new\rules.oc")", R"(s.oc(2) : error C0101: File not found 'lib\new\rules.oc')"},
         {"include\n0x1F", "s.oc(3) : error C0101: Expected file name '0x1F'"},
         {"include;", "s.oc(2) : error C0101: Expected file name 'CToken::eSemicolon'"},
         {"include \"cut", "s.oc(2) : error C0101: Expected file name 'Invalid token'"},
