@@ -125,9 +125,7 @@ bool CModuleImage::LoadFromFile(const char* path)
         CModuleImage body;
         if (!body.ReadBody(file))
             continue;
-        // zlib compares its checksum only when it is asked for more than the body.
-        file.PeekByte();
-        if (file.GetState() == CStream::eStateFailed)
+        if (!file.VerifyToEnd())
             return false;
         CopyFrom(body);
         return true;

@@ -145,13 +145,20 @@ TEST_F(ObjectFile, LoadsNothingFromAMissingOrDamagedFile)
     const std::string file = ReadWholeFile("a.oco");
     std::string wrongChecksum = file;
     wrongChecksum.back() ^= 1;
+    // Damage may also make the data longer, so that the body ends far ahead of the checksum.
+    std::string lateChecksum = Compress(SampleBody() + std::string(100'000, 'x'));
+    lateChecksum.back() ^= 1;
 
     CModuleImage image;
     EXPECT_FALSE(image.LoadFromFile("missing.oco"));
     EXPECT_FALSE(image.LoadByGuid(kSampleGuid));
-    for (const std::string& damaged : {std::string(), file.substr(0, file.size() - 10), wrongChecksum}) {
+    for (const std::string& damaged : {wrongChecksum, lateChecksum}) {
         WriteWholeFile("a.oco", damaged);
         EXPECT_FALSE(image.LoadFromFile("a.oco"));
+    }
+    for (size_t size = 0; size < file.size(); ++size) {
+        WriteWholeFile("a.oco", file.substr(0, size));
+        EXPECT_FALSE(image.LoadFromFile("a.oco")) << size;
     }
     EXPECT_EQ(BodyOf(image), BodyOf(CModuleImage()));
 }

@@ -128,6 +128,13 @@ CBufferedStream& CBufferedStream::Skip(int count, int delimiter)
     return *this;
 }
 
+bool CBufferedStream::VerifyToEnd()
+{
+    while (CanRead())
+        m_nPosition = m_nLimit;
+    return GetState() == eStateEnd && (!m_pInflater || m_pInflater->IsBetweenStreams());
+}
+
 CBufferedStream& CBufferedStream::PutByte(char byte)
 {
     if (CanWrite()) {

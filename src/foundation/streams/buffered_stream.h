@@ -74,6 +74,11 @@ public:
     // Passes over `count` bytes, or fewer when the delimiter is among them; that is consumed too.
     CBufferedStream& Skip(int count, int delimiter = kNoDelimiter);
 
+    // Passes over the rest of the data, and tells whether all of it was sound. Only this makes sure of
+    // compressed data: its checksum comes last, and a reader delivers what it can of a stream that is cut
+    // off.
+    bool VerifyToEnd();
+
     CBufferedStream& PutByte(char byte);
     CBufferedStream& Write(const void* source, int count);
     CBufferedStream& WriteBytes(const void* source, int count) { return Write(source, count); }

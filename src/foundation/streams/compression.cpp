@@ -81,15 +81,19 @@ CStream::EState CInflater::Inflate(uint8_t* destination, int& count)
             return CStream::eStateGood;
         if (result != Z_STREAM_END) {
             // Whatever follows a complete zlib stream without being one is not part of the data.
-            const bool foreign = m_bPastFirstStream && m_Stream.total_in <= kZlibHeaderSize;
             count = 0;
-            return foreign ? CStream::eStateEnd : CStream::eStateFailed;
+            return IsBetweenStreams() ? CStream::eStateEnd : CStream::eStateFailed;
         }
         inflateReset(&m_Stream);
         m_bPastFirstStream = true;
         if (count > 0)
             return CStream::eStateGood;
     }
+}
+
+bool CInflater::IsBetweenStreams() const
+{
+    return m_bPastFirstStream && m_Stream.total_in <= kZlibHeaderSize;
 }
 
 void CInflater::SupplyInput(int count)

@@ -53,6 +53,9 @@ public:
     // `count` is the room, and comes back as the bytes made. No bytes and eStateGood ask for input.
     CStream::EState Inflate(uint8_t* destination, int& count);
 
+    // Whether a zlib stream is complete, checksum and all, and no other has got beyond its header.
+    bool IsBetweenStreams() const;
+
     // Input is put into this buffer and then announced.
     uint8_t* GetInputBuffer() { return m_aBuffer; }
     void SupplyInput(int count);
