@@ -18,6 +18,10 @@ if(ORVANC_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(ORVANC_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Debian's CMake does not look in lib32 by itself, which is where the 32-bit zlib is.
 set_property(GLOBAL PROPERTY FIND_LIBRARY_USE_LIB32_PATHS ON)
 
