@@ -35,7 +35,6 @@ CReading WaitForCount(int64_t count)
 
 uint32_t MeasureTicksPerMs(int64_t frequency)
 {
-    const Platform::CTimeCriticalScope undisturbed;
     const CReading start = WaitForCount(Platform::ReadPerformanceCounter() + kSettlingTime);
     const CReading end = WaitForCount(start.m_nCount + kMeasuredTime);
 
@@ -58,6 +57,9 @@ void CalibrateTicks()
     const int64_t frequency = Platform::GetPerformanceFrequency();
     if (frequency == 0 || !CCpuInfo::GetHost().HasTSC())
         return;
+
+    // To change the priority takes several times as long as a measurement, so one change serves them all.
+    const Platform::CTimeCriticalScope undisturbed;
     uint32_t rates[kMeasurements]{};
     for (uint32_t& rate : rates)
         rate = MeasureTicksPerMs(frequency);
