@@ -3,7 +3,7 @@
 #include <cstddef>
 
 // The program's one heap, which also serves the global new and delete. Blocks start as zero bytes,
-// and no caller tests for failure: when memory runs out the program stops.
+// and no caller tests for failure: when memory runs out the program stops. It is for one thread only.
 
 [[nodiscard]] void* AllocateBlock(size_t size);
 

@@ -47,9 +47,14 @@ TEST(Allocation, GrowingKeepsTheOldBytesAndZeroesTheNew)
 {
     auto* block = static_cast<char*>(GrowBlock(nullptr, 0, 3));
     std::memcpy(block, "abc", 3);
-    block = static_cast<char*>(GrowBlock(block, 3, kSize));
-    EXPECT_STREQ(block, "abc");
-    EXPECT_TRUE(IsZero(block + 3, kSize - 3));
+
+    // Some of these steps fit the block, some move it, and the last ones are too large for the pool.
+    for (size_t size = 3, grown = 4; size < 4 << 20; size = grown, grown += grown / 2) {
+        FreeBlock(std::memset(AllocateBlock(grown + 8), 0xFF, grown + 8));
+        block = static_cast<char*>(GrowBlock(block, size, grown));
+        ASSERT_STREQ(block, "abc") << grown;
+        ASSERT_TRUE(IsZero(block + 3, grown - 3)) << grown;
+    }
     FreeBlock(block);
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/streams/compression.h"
 
+#include "foundation/allocation.h"
+
 namespace {
 
 constexpr uLong kZlibHeaderSize = 2;
@@ -8,6 +10,9 @@ constexpr uLong kZlibHeaderSize = 2;
 
 bool CDeflater::Start(int level)
 {
+    // The tables of a deflater take a quarter of a megabyte, which is cheaper to have from our own heap.
+    m_Stream.zalloc = [](void*, uInt count, uInt size) { return AllocateBlock(GetBlockSize(count, size)); };
+    m_Stream.zfree = [](void*, void* block) { FreeBlock(block); };
     EmptyBuffer();
     return deflateInit(&m_Stream, level) == Z_OK;
 }
