@@ -7,6 +7,7 @@
 #include "frontend/errors.h"
 #include "frontend/tokenizer.h"
 #include "machine/module_image.h"
+#include "model/name_index.h"
 #include "model/node.h"
 #include "model/token.h"
 #include "model/type.h"
@@ -228,6 +229,7 @@ private:
     CStr m_strPendingName{}; // read, but declared only when the next token shows its type
     CStr m_strErrorDetail{};
     CDynArray<CStateName> m_StateNames{};
+    CNameIndex m_StateIndex{};
     CStr m_strScriptName{};
 
     std::FILE* m_pMessages = nullptr;

@@ -31,8 +31,9 @@ bool CClassNode::AddFunction(CFunctionNode* function)
 
 int CClassNode::FindSignatureIndex(const CSignature* signature) const
 {
-    return GetFunctions().FindIndex(
-        [&](const CFunctionNode* listed) { return listed->GetSignature()->IsEqual(signature); });
+    return m_FunctionIndex.Find(signature->GetNameView(), GetFunctions(), [&](const CFunctionNode* listed) {
+        return listed->GetSignature()->IsEqual(signature);
+    });
 }
 
 int CClassNode::FindFunctionIndex(const CFunctionNode* function) const
@@ -48,9 +49,10 @@ CSignature* CClassNode::FindFunction(const CSignature* signature) const
 
 CSignature* CClassNode::FindFunctionByName(std::string_view name) const
 {
-    const CFunctionNode* function = GetFunctions().Find(
-        [&](const CFunctionNode* listed) { return CompareStringsNoCase(listed->GetName(), name) == 0; });
-    return function ? function->GetSignature() : nullptr;
+    const int index = m_FunctionIndex.Find(name, GetFunctions(), [&](const CFunctionNode* listed) {
+        return CompareStringsNoCase(listed->GetNameView(), name) == 0;
+    });
+    return index < 0 ? nullptr : GetFunction(index)->GetSignature();
 }
 
 bool CClassNode::SetEventHandler(int index, CEventNode* handler)

@@ -3,6 +3,7 @@
 #include "foundation/dyn_array.h"
 #include "foundation/ref_ptr.h"
 #include "foundation/str.h"
+#include "model/name_index.h"
 #include "model/node.h"
 #include "model/pointer_range.h"
 #include "model/routine_nodes.h"
@@ -50,5 +51,6 @@ private:
     CDynArray<CRefPtr<CEventNode>> m_aEventHandlers{};
     CDynArray<CRefPtr<CCommandNode>> m_aCommands{};
     CDynArray<CRefPtr<CFunctionNode>> m_aFunctions{};
+    CNameIndex m_FunctionIndex{};
     CRefPtr<CType> m_pClassType{};
 };

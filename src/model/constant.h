@@ -5,18 +5,20 @@
 #include "foundation/str.h"
 #include "model/type.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 class CModuleImage;
 
-// The value of a literal. Its type is its own, so that marking it as null affects nothing else.
+// The value of a literal.
 class CConstant : public CRefObject {
 public:
-    explicit CConstant(int32_t value) : m_pType(MakeRef<CType>(CType::eTypeInt)), m_nValue(value) {}
-    explicit CConstant(std::string_view text) : m_pType(MakeRef<CType>(CType::eTypeString)), m_strText(text)
+    explicit CConstant(int32_t value) : m_pType(CType::GetPlain(CType::eTypeInt)), m_nValue(value) {}
+    explicit CConstant(std::string_view text) : m_pType(CType::GetPlain(CType::eTypeString)), m_strText(text)
     {
     }
+    explicit CConstant(std::nullptr_t) : m_pType(MakeRef<CType>(CType::eTypeInt)) { m_pType->SetNull(); }
 
     CType* GetType() const { return m_pType.Get(); }
     bool IsTypeKind(CType::EKind kind) const { return m_pType->IsKind(kind); }
@@ -28,7 +30,7 @@ public:
 
 private:
     CRefPtr<CType> m_pType{};
-    int32_t m_nValue = 0;
     CStr m_strText{};
+    int32_t m_nValue = 0;
     int32_t m_nDataOffset = -1;
 };

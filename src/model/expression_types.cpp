@@ -40,46 +40,43 @@ public:
     {
     }
 
-    CRefPtr<CType> Element() const
+    CType* Element() const
     {
         return m_pLeft && m_pLeft->IsArray() && IsInt(m_pRight) ? m_pLeft->GetElementType() : nullptr;
     }
 
-    CRefPtr<CType> Unary() const { return m_pLeft ? MakeRef<CType>(CType::eTypeInt) : nullptr; }
+    CType* Unary() const { return m_pLeft ? CType::GetPlain(CType::eTypeInt) : nullptr; }
 
-    CRefPtr<CType> Increment() const { return m_bLeftIsLValue && IsInt(m_pLeft) ? m_pLeft : nullptr; }
+    CType* Increment() const { return m_bLeftIsLValue && IsInt(m_pLeft) ? m_pLeft : nullptr; }
 
-    CRefPtr<CType> Arithmetic() const
+    CType* Arithmetic() const
     {
         if (!AreInts())
             return nullptr;
         // The type of null passes for an object or a string, which no computed value may.
-        return m_pLeft->IsNull() ? MakeRef<CType>(CType::eTypeInt) : m_pLeft;
+        return m_pLeft->IsNull() ? CType::GetPlain(CType::eTypeInt) : m_pLeft;
     }
 
-    CRefPtr<CType> Ordering() const
+    CType* Ordering() const
     {
-        return AreInts() && m_bTruthAsBool ? MakeRef<CType>(CType::eTypeBool) : Arithmetic();
+        return AreInts() && m_bTruthAsBool ? CType::GetPlain(CType::eTypeBool) : Arithmetic();
     }
 
-    CRefPtr<CType> Equality() const
+    CType* Equality() const
     {
         if (IsReference(m_pLeft) && IsReference(m_pRight) && m_pLeft->IsSameType(m_pRight))
-            return MakeRef<CType>(m_bTruthAsBool ? CType::eTypeBool : CType::eTypeInt);
+            return CType::GetPlain(m_bTruthAsBool ? CType::eTypeBool : CType::eTypeInt);
         return Ordering();
     }
 
-    CRefPtr<CType> Logical() const
+    CType* Logical() const
     {
         if (AreInts())
             return Ordering();
-        return IsTruthValue(m_pLeft) && IsTruthValue(m_pRight) ? MakeRef<CType>(CType::eTypeBool) : nullptr;
+        return IsTruthValue(m_pLeft) && IsTruthValue(m_pRight) ? CType::GetPlain(CType::eTypeBool) : nullptr;
     }
 
-    CRefPtr<CType> Assignment() const
-    {
-        return m_bLeftIsLValue && (AreInts() || FitsObject()) ? m_pLeft : nullptr;
-    }
+    CType* Assignment() const { return m_bLeftIsLValue && (AreInts() || FitsObject()) ? m_pLeft : nullptr; }
 
 private:
     static CType* GetOperandType(const CNode* node, int index, CNode::ETypeMode mode)
@@ -102,7 +99,7 @@ private:
     bool m_bTruthAsBool = false;
 };
 
-using TypeRule = CRefPtr<CType> (COperatorTypes::*)() const;
+using TypeRule = CType* (COperatorTypes::*)() const;
 
 TypeRule FindTypeRule(CToken::EKind kind)
 {

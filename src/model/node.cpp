@@ -1,7 +1,6 @@
 #include "model/node.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -32,24 +31,18 @@ CNode::CNode(CToken::EKind kind, CType* type)
 CNode::~CNode()
 {
     // Each descendant loses its children before it dies, so the destructors never nest.
-    CDynArray<CRefPtr<CNode>> orphans;
-    ReleaseChildrenInto(orphans);
-    while (!orphans.IsEmpty()) {
-        const int last = orphans.GetSize() - 1;
-        const CRefPtr<CNode> orphan = std::move(orphans[last]);
-        orphans.RemoveAt(last, 1);
-        if (orphan->GetRefCount() == 1)
-            orphan->ReleaseChildrenInto(orphans);
+    CNode* node = this;
+    while (node != this || !m_aChildren.IsEmpty()) {
+        CNode* last = node->GetLastChild();
+        if (node->m_aChildren.IsEmpty()) {
+            node = node->m_pParent;
+        } else if (last && last->GetRefCount() == 1 && !last->m_aChildren.IsEmpty()) {
+            last->m_pParent = node;
+            node = last;
+        } else {
+            node->RemoveLastChild();
+        }
     }
-}
-
-void CNode::ReleaseChildrenInto(CDynArray<CRefPtr<CNode>>& orphans)
-{
-    for (CNode* child : GetChildren()) {
-        if (child)
-            orphans.Add(child);
-    }
-    ShrinkChildren(0);
 }
 
 void CNode::SetKind(CToken::EKind kind)

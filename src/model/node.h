@@ -88,15 +88,14 @@ private:
     int FindFreeSlot();
     void SetSlot(int index, CNode* child);
     void ShrinkChildren(int count);
-    void ReleaseChildrenInto(CDynArray<CRefPtr<CNode>>& orphans);
     bool YieldPlaceTo(CNode* node);
 
     CToken::EKind m_nKind = CToken::eInvalid;
     int m_nPriority = 0;
-    CNode* m_pParent = nullptr;
-    CDynArray<CRefPtr<CNode>> m_aChildren{};
     // No slot below this index is empty, which keeps appending to a long block cheap.
     int m_nFilledSlots = 0;
+    CNode* m_pParent = nullptr;
+    CDynArray<CRefPtr<CNode>> m_aChildren{};
     mutable CRefPtr<CType> m_pType{};
 };
 

@@ -6,6 +6,7 @@
 #include "model/signature.h"
 #include "model/variable.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +17,7 @@ public:
 
     explicit CConstantNode(int32_t value) : CConstantNode(MakeRef<CConstant>(value)) {}
     explicit CConstantNode(std::string_view text) : CConstantNode(MakeRef<CConstant>(text)) {}
+    explicit CConstantNode(std::nullptr_t) : CConstantNode(MakeRef<CConstant>(nullptr)) {}
 
     CConstant* GetConstant() const { return m_pConstant.Get(); }
 

@@ -42,6 +42,9 @@ public:
     CIterator begin() const { return CIterator(m_pSlots); }
     CIterator end() const { return CIterator(m_pSlots + m_nCount); }
 
+    // The element at a position that a search gave; null for -1.
+    T* GetFound(int index) const { return index < 0 ? nullptr : (*this)[index]; }
+
     // The position of the first element that passes the test, or -1.
     template <class Test>
     int FindIndex(Test test) const
@@ -57,8 +60,7 @@ public:
     template <class Test>
     T* Find(Test test) const
     {
-        const int index = FindIndex(test);
-        return index < 0 ? nullptr : (*this)[index];
+        return GetFound(FindIndex(test));
     }
 
     // Whether the other range is as long as this one and the two pass the test at every position.

@@ -11,8 +11,7 @@ CSignature* CFunctionNode::GetSignature() const
 
 void CFunctionNode::BuildSignature() const
 {
-    const CRefPtr<CType> returnType = GetType() ? GetType() : MakeRef<CType>(CType::eTypeInt);
-    std::vector<CType*> types{returnType.Get()};
+    std::vector<CType*> types{GetType() ? GetType() : CType::GetPlain(CType::eTypeInt)};
     for (const CVariable* argument : *GetArguments())
         types.push_back(argument->GetType());
 

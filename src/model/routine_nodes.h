@@ -31,6 +31,7 @@ public:
     }
 
     const char* GetName() const { return m_strName.GetData(); }
+    std::string_view GetNameView() const { return m_strName; }
     // Never null.
     CVariableList* GetArguments() const { return GetOrMake(m_pArguments); }
 

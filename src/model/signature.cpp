@@ -70,12 +70,14 @@ bool CSignatureList::Add(CSignature* signature)
 
 CSignature* CSignatureList::FindByName(std::string_view name) const
 {
-    return GetItems().Find([&](const CSignature* entry) { return entry->HasName(name); });
+    return GetItems().GetFound(
+        m_Index.Find(name, GetItems(), [&](const CSignature* entry) { return entry->HasName(name); }));
 }
 
 CSignature* CSignatureList::FindEqual(const CSignature* signature) const
 {
-    return GetItems().Find([&](const CSignature* entry) { return entry->IsEqual(signature); });
+    const auto isEqual = [&](const CSignature* entry) { return entry->IsEqual(signature); };
+    return GetItems().GetFound(m_Index.Find(signature->GetNameView(), GetItems(), isEqual));
 }
 
 int CSignatureList::FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const

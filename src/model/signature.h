@@ -5,6 +5,7 @@
 #include "foundation/ref_ptr.h"
 #include "foundation/str.h"
 #include "model/label.h"
+#include "model/name_index.h"
 #include "model/ref_list.h"
 #include "model/type.h"
 #include "model/type_list.h"
@@ -37,6 +38,7 @@ public:
     CSignature(void* native, bool isStatic, bool isArrayOperation, std::string_view name, TypeSpan types);
 
     const char* GetNameText() const { return m_strName.GetData(); }
+    std::string_view GetNameView() const { return m_strName; }
     bool HasName(std::string_view name) const { return m_strName == name; }
     CType* GetReturnType() const { return m_pReturnType.Get(); }
     CPointerRange<CType> GetParamTypes() const { return m_aParamTypes; }
@@ -100,4 +102,7 @@ public:
     int FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const;
 
     bool IsEqual(const CSignatureList* other) const;
+
+private:
+    CNameIndex m_Index{};
 };

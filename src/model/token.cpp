@@ -36,23 +36,6 @@ const char* CToken::GetName() const
     return hasOwnText ? m_szText : GetKindName(m_nKind);
 }
 
-void CToken::ClearText()
-{
-    m_nLength = 0;
-    m_szText[0] = '\0';
-}
-
-bool CToken::AppendChar(int character)
-{
-    if (character == '\0')
-        return true;
-    if (m_nLength == kMaxTextLength)
-        return false;
-    m_szText[m_nLength++] = static_cast<char>(character);
-    m_szText[m_nLength] = '\0';
-    return true;
-}
-
 void CToken::SetNumber(bool hex)
 {
     const uint32_t radix = hex ? 16 : 10;

@@ -263,3 +263,20 @@ private:
     int32_t m_nValue = 0;
     int m_nLine = 0;
 };
+
+inline void CToken::ClearText()
+{
+    m_nLength = 0;
+    m_szText[0] = '\0';
+}
+
+inline bool CToken::AppendChar(int character)
+{
+    if (character == '\0')
+        return true;
+    if (m_nLength == kMaxTextLength)
+        return false;
+    m_szText[m_nLength++] = static_cast<char>(character);
+    m_szText[m_nLength] = '\0';
+    return true;
+}

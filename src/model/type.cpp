@@ -70,6 +70,14 @@ CType::CType(EKind, CType* elementType) : m_nKind(eTypeArray), m_pElementType(el
 
 CType::~CType() = default;
 
+CType* CType::GetPlain(EKind kind)
+{
+    static CRefPtr<CType> s_apTypes[eTypeBool + 1];
+    if (!s_apTypes[kind])
+        s_apTypes[kind] = MakeRef<CType>(kind);
+    return s_apTypes[kind].Get();
+}
+
 CType* CType::SetBase(CType* base)
 {
     m_pBase = base;
@@ -234,11 +242,7 @@ CType::CDeclaration CType::FindDeclaration(SignatureList list, std::string_view 
 
 int CType::FindOwnConstant(std::string_view name) const
 {
-    for (int i = 0; i < m_aConstants.GetSize(); ++i) {
-        if (m_aConstants[i].m_strName == name)
-            return i;
-    }
-    return -1;
+    return m_ConstantIndex.Find(name, m_aConstants);
 }
 
 bool CType::FindConstant(std::string_view name, int32_t& value) const

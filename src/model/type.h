@@ -4,6 +4,7 @@
 #include "foundation/ref_object.h"
 #include "foundation/ref_ptr.h"
 #include "foundation/str.h"
+#include "model/name_index.h"
 #include "model/pointer_range.h"
 
 #include <cstdint>
@@ -51,6 +52,10 @@ public:
     // Makes an array type, whatever the kind says.
     CType(EKind kind, CType* elementType);
     ~CType() override;
+
+    // One nameless type of each kind, for the many literals and results that need nothing but a kind. It is
+    // shared, so it must not be changed.
+    static CType* GetPlain(EKind kind);
 
     EKind GetKind() const { return m_nKind; }
     bool IsKind(EKind kind) const { return m_nKind == kind; }
@@ -162,4 +167,5 @@ private:
     uint32_t m_nFlags = 0;
     CDynArray<CEnumItem> m_aEnumItems{};
     CDynArray<CNamedConstant> m_aConstants{};
+    CNameIndex m_ConstantIndex{};
 };

@@ -9,9 +9,9 @@ namespace {
 // No identifier of a script begins with this.
 constexpr char kTempPrefix = '$';
 
-bool IsFreeTemp(const CVariable* variable)
+bool IsTemp(const CVariable* variable)
 {
-    return variable->GetNameText()[0] == kTempPrefix && variable->GetUseCount() == 0;
+    return variable->GetNameText()[0] == kTempPrefix;
 }
 
 } // namespace
@@ -39,16 +39,28 @@ CVariable* CVariableList::AddVariable(std::string_view name, CType* type, CVaria
 
 CVariable* CVariableList::AddTemp(const char* name, CType::EKind typeKind)
 {
-    if (CVariable* existing = name ? FindVariable(name) : GetItems().Find(IsFreeTemp))
+    if (CVariable* existing = name ? FindVariable(name) : FindFreeTemp())
         return existing;
 
     const std::string newName = name ? name : kTempPrefix + std::to_string(GetCount());
-    return AppendNew(newName, MakeRef<CType>(typeKind).Get(), CVariable::eVarLocal);
+    return AppendNew(newName, CType::GetPlain(typeKind), CVariable::eVarLocal);
+}
+
+CVariable* CVariableList::FindFreeTemp()
+{
+    while (m_nFirstTemp < GetCount() && !IsTemp(GetAt(m_nFirstTemp)))
+        ++m_nFirstTemp;
+    for (int i = m_nFirstTemp; i < GetCount(); ++i) {
+        if (IsTemp(GetAt(i)) && GetAt(i)->GetUseCount() == 0)
+            return GetAt(i);
+    }
+    return nullptr;
 }
 
 CVariable* CVariableList::FindVariable(std::string_view name) const
 {
-    return GetItems().Find([&](const CVariable* variable) { return variable->HasName(name); });
+    const auto hasName = [&](const CVariable* variable) { return variable->HasName(name); };
+    return GetItems().GetFound(m_Index.Find(name, GetItems(), hasName));
 }
 
 int CVariableList::GetDataSize() const

@@ -3,6 +3,7 @@
 #include "foundation/ref_object.h"
 #include "foundation/ref_ptr.h"
 #include "foundation/str.h"
+#include "model/name_index.h"
 #include "model/ref_list.h"
 #include "model/type.h"
 
@@ -29,6 +30,7 @@ public:
 
     EKind GetKind() const { return m_nKind; }
     const char* GetNameText() const { return m_strName.GetData(); }
+    std::string_view GetNameView() const { return m_strName; }
     bool HasName(std::string_view name) const { return m_strName == name; }
     CType* GetType() const { return m_pType.Get(); }
     bool IsTypeKind(CType::EKind kind) const { return m_pType->IsKind(kind); }
@@ -85,4 +87,11 @@ public:
 
     bool IsEqual(const CVariableList* other) const;
     bool MatchesTypes(const CTypeList* types) const;
+
+private:
+    CVariable* FindFreeTemp();
+
+    CNameIndex m_Index{};
+    // No variable before this position is a temporary.
+    int m_nFirstTemp = 0;
 };

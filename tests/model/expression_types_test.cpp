@@ -51,12 +51,10 @@ protected:
             return Apply(CToken::ePlus, Operand("int"));
         if (word == "text")
             return MakeRef<CConstantNode>("text");
-        if (word == "5" || word == "null") {
-            const auto literal = MakeRef<CConstantNode>(word == "5" ? 5 : 0);
-            if (word == "null")
-                literal->GetConstant()->GetType()->SetNull();
-            return literal;
-        }
+        if (word == "5")
+            return MakeRef<CConstantNode>(5);
+        if (word == "null")
+            return MakeRef<CConstantNode>(nullptr);
         return MakeRef<CVariableNode>(MakeRef<CVariable>("v", TypeNamed(word), CVariable::eVarLocal).Get());
     }
 

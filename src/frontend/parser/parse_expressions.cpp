@@ -100,7 +100,7 @@ void CCompiler::ReadExpressionToken(CToken::EKind kind)
         Enter<CVariableNode>(GetMembers()->FindVariable("$State"));
         break;
     case CToken::eNull:
-        Enter<CConstantNode>(0)->GetType()->SetNull();
+        Enter<CConstantNode>(nullptr);
         break;
     case CToken::eTrue:
     case CToken::eFalse:

@@ -45,9 +45,5 @@ void CCompiler::State4()
 // The state's number, or -1 when it has not been declared so far.
 int CCompiler::FindStateName(std::string_view name) const
 {
-    for (int number = 0; number < m_StateNames.GetSize(); ++number) {
-        if (m_StateNames[number].m_strName == name)
-            return number;
-    }
-    return -1;
+    return m_StateIndex.Find(name, m_StateNames);
 }

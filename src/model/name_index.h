@@ -1,0 +1,95 @@
+#pragma once
+
+#include "foundation/dyn_array.h"
+#include "model/pointer_range.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+// Speeds up the searches by name in one list, whose entries are only ever appended and keep their names. The
+// list need not announce them: each search first catches up, so a list that is never searched costs nothing.
+class CNameIndex {
+public:
+    // The first of the `count` positions that passes the test, or -1. The test must fail wherever `getName`
+    // gives a name that differs from `name` in more than letter case.
+    template <class GetName, class Test>
+    int Find(std::string_view name, int count, GetName getName, Test test) const
+    {
+        if (count <= kMaxUnindexed) {
+            for (int position = 0; position < count; ++position) {
+                if (test(position))
+                    return position;
+            }
+            return -1;
+        }
+
+        if (!m_pChains)
+            m_pChains = std::make_unique<CChains>();
+        while (m_pChains->GetCount() < count)
+            m_pChains->Append(Hash(getName(m_pChains->GetCount())), count);
+        return m_pChains->Find(Hash(name), test);
+    }
+
+    // The same for objects that have a GetNameView, with a test that takes the object.
+    template <class T, class Test>
+    int Find(std::string_view name, CPointerRange<T> items, Test test) const
+    {
+        return Find(
+            name, items.GetCount(), [&](int position) { return items[position]->GetNameView(); },
+            [&](int position) { return test(items[position]); });
+    }
+
+    // The first record whose m_strName is exactly that name.
+    template <class Record>
+    int Find(std::string_view name, const CDynArray<Record>& records) const
+    {
+        return Find(
+            name, records.GetSize(), [&](int position) { return records[position].m_strName.GetView(); },
+            [&](int position) { return records[position].m_strName == name; });
+    }
+
+private:
+    // To look at so few names is quicker than to hash one.
+    static constexpr int kMaxUnindexed = 8;
+
+    // The positions of the list, chained in ascending order within buckets of hashes.
+    class CChains {
+    public:
+        int GetCount() const { return m_aLinks.GetSize(); }
+        void Append(uint32_t hash, int expectedCount);
+
+        template <class Test>
+        int Find(uint32_t hash, Test test) const
+        {
+            int position = m_aBuckets[GetBucket(hash)].m_nFirst;
+            while (position >= 0 && !(m_aLinks[position].m_nHash == hash && test(position)))
+                position = m_aLinks[position].m_nNext;
+            return position;
+        }
+
+    private:
+        struct CLink {
+            uint32_t m_nHash = 0;
+            int m_nNext = -1;
+        };
+
+        struct CBucket {
+            int m_nFirst = -1;
+            int m_nLast = -1;
+        };
+
+        int GetBucket(uint32_t hash) const
+        {
+            return static_cast<int>(uint64_t{hash} * m_aBuckets.GetSize() >> 32);
+        }
+        void Link(int position);
+
+        CDynArray<CLink> m_aLinks{};
+        CDynArray<CBucket> m_aBuckets{};
+    };
+
+    static uint32_t Hash(std::string_view name);
+
+    mutable std::unique_ptr<CChains> m_pChains{};
+};
