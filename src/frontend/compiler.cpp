@@ -43,9 +43,6 @@ bool CCompiler::Compile(const char* sourcePath, const char* outputPath, const GU
     const bool written = Parse(sourcePath) && Generate() && Save(outputPath, guid);
     if (written && printResult)
         std::fprintf(m_pMessages, "0 error(s), %d warning(s)\n", m_nWarnings);
-
-    m_pCurrent = nullptr;
-    m_pRoot = nullptr;
     return written;
 }
 

@@ -17,10 +17,11 @@ bool Compile(const COptions& options)
         LoadIndexFile();
     }
 
-    CCompiler compiler;
-    compiler.SetWarnings(options.m_bWarnings);
-    return compiler.Compile(options.m_pSourcePath, options.m_pOutputPath, options.m_Guid,
-                            options.m_bPrintResult);
+    // This is never destroyed: the process is about to end, and a large tree is slow to take apart.
+    static CCompiler& s_Compiler = *new CCompiler;
+    s_Compiler.SetWarnings(options.m_bWarnings);
+    return s_Compiler.Compile(options.m_pSourcePath, options.m_pOutputPath, options.m_Guid,
+                              options.m_bPrintResult);
 }
 
 } // namespace
