@@ -55,7 +55,7 @@ enum EType : uint8_t {
 struct CClassRow {
     int m_nFirstNativeId = 0;
     EType m_nClass = None;
-    std::string_view m_Name;
+    std::string_view m_strName{};
     EType m_nBase = None;
     // An object file names the kind of its script by this number.
     int m_nClassId = -1;

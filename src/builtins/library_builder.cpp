@@ -47,7 +47,7 @@ CLibraryBuilder::CLibraryBuilder()
     for (const CClassRow& row : kClasses) {
         CRefPtr<CType>& type = m_apTypes[row.m_nClass];
         if (row.m_nElement == None)
-            type = MakeRef<CType>(row.m_Name, CType::eTypeClass);
+            type = MakeRef<CType>(row.m_strName, CType::eTypeClass);
         else
             type = MakeRef<CType>(CType::eTypeArray, GetType(row.m_nElement));
         type->SetBase(GetType(row.m_nBase))->SetClassId(row.m_nClassId);

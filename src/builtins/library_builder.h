@@ -40,7 +40,7 @@ private:
     void ForEachOverload(const CMemberRow& row, Visit visit) const;
 
     // Self, Element and Target are set as each class and block is registered.
-    CRefPtr<CType> m_apTypes[Tail] = {};
+    CRefPtr<CType> m_apTypes[Tail]{};
 };
 
 } // namespace Builtins

@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    char m_aText[kCapacity] = {};
+    char m_aText[kCapacity]{};
     uint8_t m_nLength = 0;
     int8_t m_nFirst = 0;
     int8_t m_nLast = 0;
@@ -67,9 +67,9 @@ inline constexpr int kTailCount = (2 << kMaxTailLength) - 2;
 struct CMemberRow {
     // The native id of a function, or the number of an event or a command.
     int16_t m_nNumber = 0;
-    CRowName m_Name = {};
+    CRowName m_Name{};
     EType m_nResult = None;
-    EType m_aParams[kMaxParams] = {};
+    EType m_aParams[kMaxParams]{};
     uint8_t m_nFlags = 0;
 
     constexpr bool Has(EFlag flag) const { return (m_nFlags & flag) != 0; }
@@ -79,13 +79,13 @@ struct CMemberRow {
 
 // A named constant. The values of a run of names count upwards from the row's value.
 struct CConstantRow {
-    CRowName m_Name = {};
+    CRowName m_Name{};
     int32_t m_nValue = 0;
 };
 
 // Rows as one class uses them. Those of a shared block are numbered from 0 and moved by the offset.
 struct CMemberBlock {
-    std::span<const CMemberRow> m_Rows = {};
+    std::span<const CMemberRow> m_Rows{};
     int m_nOffset = 0;
     EType m_nTarget = None;
 };
@@ -93,10 +93,10 @@ struct CMemberBlock {
 // All the members of one class, each list in the order of its numbers.
 struct CClassTables {
     EType m_nClass = None;
-    std::initializer_list<CMemberBlock> m_Functions = {};
-    std::span<const CMemberRow> m_Events = {};
-    std::span<const CMemberRow> m_Commands = {};
-    std::initializer_list<std::span<const CConstantRow>> m_Constants = {};
+    std::initializer_list<CMemberBlock> m_Functions{};
+    std::span<const CMemberRow> m_Events{};
+    std::span<const CMemberRow> m_Commands{};
+    std::initializer_list<std::span<const CConstantRow>> m_Constants{};
 };
 
 } // namespace Builtins

@@ -86,5 +86,5 @@ private:
 
     std::span<std::byte> m_Memory{};
     std::span<std::byte> m_Unused{};
-    void* m_apFirstFree[kClassCount] = {};
+    void* m_apFirstFree[kClassCount]{};
 };

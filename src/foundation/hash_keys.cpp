@@ -15,8 +15,8 @@ template <class Unit, class Char>
 uint32_t HashText(std::basic_string_view<Char> text)
 {
     uint32_t hash = 0;
-    for (const Char ch : UpToNul(text))
-        hash = Mix(hash, static_cast<Unit>(ToLowerAscii(ch)));
+    for (const Char character : UpToNul(text))
+        hash = Mix(hash, static_cast<Unit>(ToLowerAscii(character)));
     return hash;
 }
 

@@ -125,7 +125,7 @@ template <class Char, class Str>
 Str CStrBase<Char, Str>::Strip(View set) const
 {
     const View text = GetData();
-    const auto isKept = [set](Char ch) { return set.find(ch) == View::npos; };
+    const auto isKept = [set](Char character) { return set.find(character) == View::npos; };
     const auto length = static_cast<int>(std::count_if(text.begin(), text.end(), isKept));
 
     Str result;
@@ -173,17 +173,17 @@ int CStrBase<Char, Str>::GetIndex(View range, size_t offset) const
 }
 
 template <class Char, class Str>
-int CStrBase<Char, Str>::Find(Char ch, int after) const
+int CStrBase<Char, Str>::Find(Char character, int after) const
 {
     const View range = GetSearchRange(after);
-    return GetIndex(range, range.find(ch));
+    return GetIndex(range, range.find(character));
 }
 
 template <class Char, class Str>
-int CStrBase<Char, Str>::ReverseFind(Char ch, int after) const
+int CStrBase<Char, Str>::ReverseFind(Char character, int after) const
 {
     const View range = GetSearchRange(after);
-    return GetIndex(range, range.rfind(ch));
+    return GetIndex(range, range.rfind(character));
 }
 
 template class CStrBase<char, CStr>;

@@ -103,8 +103,8 @@ public:
     [[nodiscard]] Str Replace(View from, View to) const;
 
     // The index of the first, or the last, such character behind index `after`; -1 when there is none.
-    int Find(Char ch, int after = -1) const;
-    int ReverseFind(Char ch, int after = -1) const;
+    int Find(Char character, int after = -1) const;
+    int ReverseFind(Char character, int after = -1) const;
 
     friend bool operator==(const Str& left, const Str& right) { return left.GetView() == right.GetView(); }
     friend bool operator==(const Str& left, View right) { return left.GetView() == right; }

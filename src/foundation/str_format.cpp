@@ -1,4 +1,5 @@
 #include "foundation/str.h"
+#include "foundation/text.h"
 #include "foundation/wide_str.h"
 #include "platform/code_page.h"
 
@@ -18,11 +19,6 @@ constexpr int64_t kMaxEstimate = 1 << 24;
 constexpr int kCharacterEstimate = 2;
 constexpr int kIntegerEstimate = 32;
 constexpr int kFloatEstimate = 128;
-
-bool IsDigit(int ch)
-{
-    return ch >= '0' && ch <= '9';
-}
 
 // Consumes decimal digits. A number too large for an int stays at the largest.
 template <class Char>
@@ -44,14 +40,14 @@ bool Skip(std::basic_string_view<Char>& text, char expected)
 }
 
 template <class To, class From>
-To ConvertChar(From ch)
+To ConvertChar(From character)
 {
     if constexpr (sizeof(To) > sizeof(From))
-        return Platform::AnsiToWideChar(ch);
+        return Platform::AnsiToWideChar(character);
     else if constexpr (sizeof(To) < sizeof(From))
-        return ToAnsiChar(ch);
+        return ToAnsiChar(character);
     else
-        return ch;
+        return character;
 }
 
 enum EModifier { eNoModifier, eShort, eLong, eLongLong, eSize, eLongDouble };
@@ -109,14 +105,15 @@ private:
         m_Field = {};
         std::optional<int> width;
         for (; !m_Rest.empty(); m_Rest.remove_prefix(1)) {
-            const Char ch = m_Rest[0];
-            if (ch == '*')
+            const Char character = m_Rest[0];
+            if (character == '*')
                 width = std::max(NextArgument<int>(), -INT_MAX);
-            else if (ch == '#' || ch == '-' || ch == '+' || ch == '0' || ch == ' ')
-                m_Field.m_strFlags += static_cast<char>(ch);
+            else if (character == '#' || character == '-' || character == '+' || character == '0' ||
+                     character == ' ')
+                m_Field.m_strFlags += static_cast<char>(character);
             else
                 break;
-            m_nEstimate += ch == '#' ? 2 : 0;
+            m_nEstimate += character == '#' ? 2 : 0;
         }
         m_Field.m_nWidth = width ? *width : ReadNumber(m_Rest);
         if (Skip(m_Rest, '.'))
@@ -242,8 +239,8 @@ private:
     template <class Unit>
     void PutCharacter()
     {
-        const auto ch = static_cast<Unit>(NextArgument<int>());
-        PutText(&ch, 1, kCharacterEstimate);
+        const auto character = static_cast<Unit>(NextArgument<int>());
+        PutText(&character, 1, kCharacterEstimate);
     }
 
     // With a precision the argument needs no terminator, so nothing behind that is read.

@@ -8,8 +8,8 @@ template <bool kIgnoreCase, class Char>
 int Compare(std::basic_string_view<Char> first, std::basic_string_view<Char> second)
 {
     const auto unitAt = [](std::basic_string_view<Char> text, size_t index) -> int {
-        const Char ch = index < text.size() ? text[index] : Char{};
-        return static_cast<std::make_unsigned_t<Char>>(kIgnoreCase ? ToLowerAscii(ch) : ch);
+        const Char character = index < text.size() ? text[index] : Char{};
+        return static_cast<std::make_unsigned_t<Char>>(kIgnoreCase ? ToLowerAscii(character) : character);
     };
     for (size_t i = 0;; ++i) {
         const int left = unitAt(first, i);

@@ -10,10 +10,15 @@ int CompareStrings(std::u16string_view first, std::u16string_view second);
 int CompareStringsNoCase(std::string_view first, std::string_view second);
 int CompareStringsNoCase(std::u16string_view first, std::u16string_view second);
 
-template <class Char>
-constexpr Char ToLowerAscii(Char ch)
+constexpr bool IsDigit(int character)
 {
-    return ch >= 'A' && ch <= 'Z' ? static_cast<Char>(ch - 'A' + 'a') : ch;
+    return character >= '0' && character <= '9';
+}
+
+template <class Char>
+constexpr Char ToLowerAscii(Char character)
+{
+    return character >= 'A' && character <= 'Z' ? static_cast<Char>(character - 'A' + 'a') : character;
 }
 
 // What a C function would see of the text.

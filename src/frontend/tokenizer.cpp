@@ -1,5 +1,6 @@
 #include "frontend/tokenizer.h"
 
+#include "foundation/text.h"
 #include "frontend/line_directive.h"
 
 #include <string>
@@ -26,11 +27,6 @@ bool IsWhiteSpace(int character)
 bool IsLetter(int character)
 {
     return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
-bool IsDigit(int character)
-{
-    return character >= '0' && character <= '9';
 }
 
 bool IsHexDigit(int character)

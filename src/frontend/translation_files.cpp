@@ -12,18 +12,12 @@
 namespace {
 
 constexpr std::string_view kLanguageFileName = "language.lan";
-constexpr int32_t kLanguageMagic = 0x004E414C; // "LAN" and a NUL.
+constexpr int32_t kLanguageMagic = 0x004E414C; // "LAN" and a NUL
 constexpr int32_t kLanguageVersion = 1;
 
 constexpr std::string_view kIndexFileName = "OrvanCEx.idx";
 constexpr unsigned kIndexLineFlags = CBufferedStream::eLineCollapseSpace | CBufferedStream::eLineComments;
 constexpr int kIndexLineSize = 256;
-
-bool ReadExpected(CBufferedStream& stream, int32_t expected)
-{
-    int32_t value = 0;
-    return stream.ReadInt(value) && value == expected;
-}
 
 } // namespace
 
@@ -55,7 +49,7 @@ void LoadIndexFile(std::string_view directory)
 bool ReadLanguage(CBufferedStream& stream)
 {
     int32_t count = 0;
-    if (!ReadExpected(stream, kLanguageMagic) || !ReadExpected(stream, kLanguageVersion) ||
+    if (!stream.ReadExpected(kLanguageMagic) || !stream.ReadExpected(kLanguageVersion) ||
         !stream.ReadCount(count))
         return false;
 

@@ -37,7 +37,7 @@ struct CImportFixup {
 struct CFunctionEntry {
     ScriptHandlerFn m_nCode = 0;
     int32_t m_nRecord = 0; // the data offset of a command's metadata record
-    int32_t m_aReserved[3] = {};
+    int32_t m_aReserved[3]{};
 };
 
 // A compiled script class: its code and data, the fixups that tie them to each other and to the game, and the

@@ -43,12 +43,6 @@ bool ReadArray(CBufferedStream& stream, CDynArray<T>& array)
     return stream.IsGood();
 }
 
-bool ReadExpected(CBufferedStream& stream, int32_t expected)
-{
-    int32_t value = 0;
-    return stream.ReadInt(value) && value == expected;
-}
-
 bool IsInside(int64_t offset, int size)
 {
     return offset >= 0 && offset < size;
@@ -87,7 +81,7 @@ bool CModuleImage::WriteBody(CBufferedStream& stream) const
 bool CModuleImage::ReadBody(CBufferedStream& stream)
 {
     CModuleImage body;
-    const bool complete = ReadExpected(stream, kMagic) && ReadExpected(stream, kVersion) &&
+    const bool complete = stream.ReadExpected(kMagic) && stream.ReadExpected(kVersion) &&
                           stream.ReadInt(body.m_nInstanceSize) && ReadArray(stream, body.m_Data) &&
                           ReadArray(stream, body.m_DataRelocations) &&
                           ReadArray(stream, body.m_ImportFixups) && ReadArray(stream, body.m_StateTable) &&

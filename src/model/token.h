@@ -144,12 +144,12 @@
     ROW(eEndOfFile,          eCatNone,         0, eAssocNone,  eInvalid)
 // clang-format on
 
+#define ORVANC_ENUMERATOR(kind, ...) kind,
+
 // One word, number, string or sign of the source. Its kinds are also the kinds of the syntax-tree nodes.
 class CToken {
 public:
-#define ORVANC_ENUMERATOR(kind, ...) kind,
     enum EKind : int { ORVANC_TOKEN_KINDS(ORVANC_ENUMERATOR) };
-#undef ORVANC_ENUMERATOR
 
     // The part that a token plays in an expression.
     enum ECategory : int {
@@ -160,13 +160,13 @@ public:
         eCatValue,
         eCatOpen,
         eCatClose,
-        eCatStart, // No kind has it: the expression parser is before the first token.
+        eCatStart, // no kind has it: the expression parser is before the first token
         eCatFunction,
         eCatName,
         eCatDot,
         eCatIndex,
         eCatIndexClose,
-        eCatCallOpen, // No kind has it: the expression parser is behind the '(' of a call.
+        eCatCallOpen, // no kind has it: the expression parser is behind the '(' of a call
     };
 
     enum EAssociativity : int { eAssocNone, eAssocLeft, eAssocRight };
@@ -186,68 +186,26 @@ public:
 
     static const CKindInfo s_aKindInfo[kKindCount];
 
-    static ECategory GetKindCategory(EKind kind)
-    {
-        return s_aKindInfo[kind].m_nCategory;
-    }
-    static int GetKindPrecedence(EKind kind)
-    {
-        return s_aKindInfo[kind].m_nPrecedence;
-    }
-    static EAssociativity GetKindAssociativity(EKind kind)
-    {
-        return s_aKindInfo[kind].m_nAssociativity;
-    }
+    static ECategory GetKindCategory(EKind kind) { return s_aKindInfo[kind].m_nCategory; }
+    static int GetKindPrecedence(EKind kind) { return s_aKindInfo[kind].m_nPrecedence; }
+    static EAssociativity GetKindAssociativity(EKind kind) { return s_aKindInfo[kind].m_nAssociativity; }
     static const char* GetKindName(EKind kind);
-    static bool IsComparison(EKind kind)
-    {
-        return kind >= eLT && kind <= eNE;
-    }
+    static bool IsComparison(EKind kind) { return kind >= eLT && kind <= eNE; }
 
-    EKind GetKind() const
-    {
-        return m_nKind;
-    }
-    ECategory GetCategory() const
-    {
-        return GetKindCategory(m_nKind);
-    }
-    EKind GetAltKind() const
-    {
-        return s_aKindInfo[m_nKind].m_nAltKind;
-    }
-    ECategory GetAltCategory() const
-    {
-        return GetKindCategory(GetAltKind());
-    }
-    const char* GetText() const
-    {
-        return m_szText;
-    }
-    int32_t GetValue() const
-    {
-        return m_nValue;
-    }
-    int GetLine() const
-    {
-        return m_nLine;
-    }
+    EKind GetKind() const { return m_nKind; }
+    ECategory GetCategory() const { return GetKindCategory(m_nKind); }
+    EKind GetAltKind() const { return s_aKindInfo[m_nKind].m_nAltKind; }
+    ECategory GetAltCategory() const { return GetKindCategory(GetAltKind()); }
+    const char* GetText() const { return m_szText; }
+    int32_t GetValue() const { return m_nValue; }
+    int GetLine() const { return m_nLine; }
 
     // What a message calls this token: its text when it has one of its own, else its kind.
     const char* GetName() const;
 
-    void SetKind(EKind kind)
-    {
-        m_nKind = kind;
-    }
-    void ClearKind()
-    {
-        m_nKind = eInvalid;
-    }
-    void SetPosition(int line)
-    {
-        m_nLine = line;
-    }
+    void SetKind(EKind kind) { m_nKind = kind; }
+    void ClearKind() { m_nKind = eInvalid; }
+    void SetPosition(int line) { m_nLine = line; }
     void ClearText();
 
     // Returns false, and leaves the text alone, when it is full. A NUL is dropped.

@@ -17,11 +17,11 @@ class CVariable : public CRefObject {
 public:
     // What the variable's offset is counted from.
     enum EKind : int32_t {
-        eVarStatic,   // The module's data block.
-        eVarObject,   // The game object.
-        eVarMember,   // The script object's instance data.
-        eVarArgument, // The arguments in the routine's frame.
-        eVarLocal,    // The locals in the routine's frame.
+        eVarStatic,   // the module's data block
+        eVarObject,   // the game object
+        eVarMember,   // the script object's instance data
+        eVarArgument, // the arguments in the routine's frame
+        eVarLocal,    // the locals in the routine's frame
     };
 
     CVariable(std::string_view name, CType* type, EKind kind) : m_nKind(kind), m_pType(type), m_strName(name)

@@ -9,9 +9,9 @@ namespace Platform {
 class CFile {
 public:
     enum EAccess {
-        eRead,      // The file must exist.
-        eCreate,    // For writing; a file that exists is emptied.
-        eOverwrite, // For writing; a file that exists keeps its contents.
+        eRead,      // the file must exist
+        eCreate,    // for writing; a file that exists is emptied
+        eOverwrite, // for writing; a file that exists keeps its contents
     };
 
     CFile() = default;

@@ -16,7 +16,7 @@ struct CCpuidResult {
 CCpuidResult ReadCpuid(uint32_t leaf);
 
 // Tries an SSE instruction, and survives the fault where the processor or the system lacks them.
-bool CanExecuteSSE();
+bool ProbeSSE();
 
 uint64_t ReadTimeStampCounter();
 

@@ -108,7 +108,7 @@ TEST(Processor, AgreesWithTheCompilersOwnProbe)
 {
     constexpr uint32_t kFeatureMMX = 1u << 23;
     EXPECT_EQ((Platform::ReadCpuid(1).m_nEdx & kFeatureMMX) != 0, __builtin_cpu_supports("mmx") != 0);
-    EXPECT_EQ(Platform::CanExecuteSSE(), __builtin_cpu_supports("sse") != 0);
+    EXPECT_EQ(Platform::ProbeSSE(), __builtin_cpu_supports("sse") != 0);
 }
 
 #endif

@@ -25,7 +25,7 @@ CCpuInfo::CCpuInfo(CpuidFn cpuid, ProbeFn probeSSE)
 
 const CCpuInfo& CCpuInfo::GetHost()
 {
-    static const CCpuInfo s_Host(Platform::ReadCpuid, Platform::CanExecuteSSE);
+    static const CCpuInfo s_Host(Platform::ReadCpuid, Platform::ProbeSSE);
     return s_Host;
 }
 

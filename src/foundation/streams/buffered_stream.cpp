@@ -112,6 +112,12 @@ bool CBufferedStream::ReadCount(int32_t& count)
     return IsGood();
 }
 
+bool CBufferedStream::ReadExpected(int32_t expected)
+{
+    int32_t value = 0;
+    return ReadInt(value) && value == expected;
+}
+
 CBufferedStream& CBufferedStream::Skip(int count, int delimiter)
 {
     while (count > 0 && CanRead()) {

@@ -28,10 +28,10 @@ public:
     enum EOrigin { eOriginStart, eOriginCurrent, eOriginEnd };
 
     enum ELineFlag {
-        eLineCollapseSpace = 0x01, // Trims the line, makes each run of space one blank, skips empty lines.
-        eLineQuotes = 0x02,        // Text in double quotes is kept as it is, line feeds included.
-        eLineComments = 0x04, // "//" starts a comment: at the start of a line, or anywhere with the next.
-        eLineBlockComments = 0x08, // "/*" starts a comment, which may span lines.
+        eLineCollapseSpace = 0x01, // trims the line, makes each run of space one blank, skips empty lines
+        eLineQuotes = 0x02,        // text in double quotes is kept as it is, line feeds included
+        eLineComments = 0x04,      // "//" starts a comment: at a line's start, or anywhere with the next
+        eLineBlockComments = 0x08, // "/*" starts a comment, which may span lines
     };
 
     ~CBufferedStream() override;
@@ -70,6 +70,9 @@ public:
     // Reads a stored count or length; a negative one fails the stream. The count is 0 after a failure.
     // It may still promise more than the stream holds, so allocate as the data arrives.
     bool ReadCount(int32_t& count);
+
+    // Reads a magic number or a version. Another value gives false, but is no failure of the stream.
+    bool ReadExpected(int32_t expected);
 
     // Passes over `count` bytes, or fewer when the delimiter is among them; that is consumed too.
     CBufferedStream& Skip(int count, int delimiter = kNoDelimiter);
@@ -162,10 +165,10 @@ private:
     void WritePlain(int flush);
 
     std::unique_ptr<uint8_t[]> m_pBuffer;
-    int m_nLimit = 0;           // The end of a reader's valid bytes, or of a writer's room.
-    int m_nPosition = 0;        // The next byte of the buffer to read or write.
-    int64_t m_nBufferStart = 0; // The offset of the buffer in the uncompressed data.
-    int m_nLength = kNoLength;  // A compressed reader counts this in compressed bytes.
+    int m_nLimit = 0;           // the end of a reader's valid bytes, or of a writer's room
+    int m_nPosition = 0;        // the next byte of the buffer to read or write
+    int64_t m_nBufferStart = 0; // the offset of the buffer in the uncompressed data
+    int m_nLength = kNoLength;  // a compressed reader counts this in compressed bytes
     int m_nBaseOffset = 0;
     std::unique_ptr<CDeflater> m_pDeflater;
     std::unique_ptr<CInflater> m_pInflater;

@@ -78,7 +78,7 @@ private:
 
     // Ids count from 1 in the order of writing, so the data does not depend on where objects lie.
     CObjectSet m_Written{};
-    CDynArray<uint32_t> m_aWrittenIds{}; // In step with m_Written.
+    CDynArray<uint32_t> m_aWrittenIds{}; // in step with m_Written
 
     CObjectIdMap m_Loaded{};
     CDynArray<uint32_t> m_aLoadOrder{};

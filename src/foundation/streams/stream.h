@@ -7,20 +7,19 @@ public:
     enum EMode {
         eModeRead = 0x0001,
         eModeWrite = 0x0002,
-        eModePositional = 0x0004,   // Allows seeking; excludes text mode.
-        eModeOpenExisting = 0x0008, // A file opened for writing keeps its contents.
-        eModeText = 0x0040,         // The medium translates line ends.
-        eModeNoHeader = 0x0100,     // A file reader leaves the stream header in the data.
-        eModeLevelMask = 0xF000,    // The zlib level; 0 for no compression.
+        eModePositional = 0x0004,   // allows seeking; excludes text mode
+        eModeOpenExisting = 0x0008, // a file opened for writing keeps its contents
+        eModeText = 0x0040,         // the medium translates line ends
+        eModeNoHeader = 0x0100,     // a file reader leaves the stream header in the data
+        eModeLevelMask = 0xF000,    // the zlib level; 0 for no compression
     };
     static constexpr int kLevelShift = 12;
 
     enum EState {
         eStateGood = 0,
-        eStateEnd = 1, // A read found no more data.
-        eStateBadOperation =
-            2,            // An operation did not fit the mode, or an object could not be stored or loaded.
-        eStateFailed = 4, // Opening, the medium or zlib failed, or the data is corrupt.
+        eStateEnd = 1,          // a read found no more data
+        eStateBadOperation = 2, // an operation did not fit the mode, or an object was refused
+        eStateFailed = 4,       // opening, the medium or zlib failed, or the data is corrupt
     };
 
     CStream() = default;

@@ -204,7 +204,7 @@ void CCompiler::ChooseOverload(CCallNode& call)
 {
     CDynArray<CType*> types;
     types.SetSize(call.GetChildCount() + 1);
-    types[0] = call.GetSignature()->GetReturnType(); // Any would do: it is not compared.
+    types[0] = call.GetSignature()->GetReturnType(); // any would do: it is not compared
     for (int i = 0; i < call.GetChildCount(); ++i) {
         const CNode* argument = call.GetChild(i);
         if (const EError error = CheckArgument(*argument, GetRoomForNesting()); error != eErrorNone)

@@ -27,8 +27,7 @@ public:
     void Destroy();
     static void operator delete(void* block);
 
-    // A null object is saved and loaded as such. Loading takes an empty `object`, and if it fails leaves it
-    // so.
+    // A null object is saved and loaded as such. A failed load leaves `object` empty.
     static bool Save(CObjectStream& stream, CScriptObject* object);
     static bool Load(CObjectStream& stream, std::unique_ptr<CScriptObject>& object, int32_t id);
 

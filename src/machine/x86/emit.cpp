@@ -3,7 +3,7 @@
 
 namespace {
 
-template <typename Handler, typename... Operands>
+template <class Handler, class... Operands>
 int Dispatch(CCodeSection& section, const AsmHandlerTable<Handler>& table, int code,
              const Operands&... operands)
 {

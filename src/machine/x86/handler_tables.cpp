@@ -5,7 +5,7 @@
 
 namespace {
 
-template <typename Handler>
+template <class Handler>
 constexpr AsmHandlerTable<Handler> InitAsmTable(Handler invalid,
                                                 std::initializer_list<std::pair<int, Handler>> families)
 {

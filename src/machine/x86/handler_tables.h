@@ -9,7 +9,7 @@ using AsmHandler1 = CCodeSection::Family1 CCodeSection::*;
 using AsmHandler2 = CCodeSection::Family2 CCodeSection::*;
 using AsmHandler3 = CCodeSection::Family3 CCodeSection::*;
 
-template <typename Handler>
+template <class Handler>
 using AsmHandlerTable = std::array<Handler, kAsmGroupCount>;
 
 // The instruction family of each group, for each number of operands. Where there is none, the entry

@@ -82,11 +82,11 @@ struct CAsmOperand {
     int EncodeModRMForReg(CCodeSection& section, int reg) const;
 
     EKind m_nKind = eNone;
-    int32_t m_nReg = eRegNone; // The register, or the base of an address.
+    int32_t m_nReg = eRegNone; // the register, or the base of an address
     int32_t m_nIndex = eRegNone;
     int32_t m_nScale = 0;
-    int32_t m_nValue = 0; // The immediate, or the displacement of an address.
-    int32_t m_nSize = 0;  // In bytes.
+    int32_t m_nValue = 0; // the immediate, or the displacement of an address
+    int32_t m_nSize = 0;  // in bytes
 
 private:
     bool IsRegister(int reg) const { return m_nKind == eRegister && m_nReg == reg; }

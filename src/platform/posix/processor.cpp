@@ -40,7 +40,7 @@ CCpuidResult ReadCpuid(uint32_t leaf)
     return result;
 }
 
-bool CanExecuteSSE()
+bool ProbeSSE()
 {
     struct sigaction probe {};
     struct sigaction previous {};
@@ -69,7 +69,7 @@ CCpuidResult ReadCpuid(uint32_t)
     return {};
 }
 
-bool CanExecuteSSE()
+bool ProbeSSE()
 {
     return false;
 }
