@@ -4,6 +4,7 @@
 #include "frontend/parser/verbs.h"
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -73,7 +74,7 @@ bool CCompiler::OpenSource(const char* sourcePath, std::string_view directory)
 {
     const std::string path =
         Platform::IsAbsolutePath(sourcePath) ? sourcePath : Platform::JoinPath(directory, sourcePath);
-    if (m_Tokenizer.Open(path.c_str(), directory))
+    if (OpenFile(path, directory))
         return true;
     PrintFileMessage(m_pMessages, path.c_str(), 0, "error", "File not found", sourcePath);
     return false;
@@ -90,11 +91,27 @@ bool CCompiler::OpenInclude(std::string_view directory)
         problem = "Expected file name";
     else if (m_Tokenizer.GetFileCount() >= CTokenizer::kMaxOpenFiles)
         problem = "Includes nested too deeply";
-    else if (m_Tokenizer.Open(Platform::JoinPath(directory, Token().GetText()).c_str(), directory))
+    else if (OpenFile(Platform::JoinPath(directory, Token().GetText()), directory))
         return true;
 
     Report("error", problem, EscapeLineEnds(Token().GetName()).c_str());
     return false;
+}
+
+bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
+{
+    if (!m_Tokenizer.Open(path.c_str(), directory))
+        return false;
+    if (const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path.c_str()))
+        m_aSources.Add(*identity);
+    return true;
+}
+
+// A file that does not exist yet is no source.
+bool CCompiler::IsSource(const char* path) const
+{
+    const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path);
+    return identity && std::find(m_aSources.begin(), m_aSources.end(), *identity) != m_aSources.end();
 }
 
 void CCompiler::WarnIfUntranslated()
@@ -139,8 +156,14 @@ bool CCompiler::Generate()
     return true;
 }
 
+// The sources are all known only now, and nothing may be written before they have been compared with the
+// output: writing over one of them would lose it.
 bool CCompiler::Save(const char* outputPath, const GUID& guid)
 {
+    if (IsSource(outputPath)) {
+        PrintFileMessage(m_pMessages, outputPath, 0, "error", "Cannot write over a source file", outputPath);
+        return false;
+    }
     if (m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid))
         return true;
     PrintFileMessage(m_pMessages, outputPath, 0, "error", "Cannot write file", outputPath);

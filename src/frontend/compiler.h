@@ -11,6 +11,7 @@
 #include "model/node.h"
 #include "model/token.h"
 #include "model/type.h"
+#include "platform/file.h"
 
 #include <cstdio>
 #include <string_view>
@@ -65,6 +66,8 @@ private:
     // The driver.
     bool OpenSource(const char* sourcePath, std::string_view directory);
     bool OpenInclude(std::string_view directory);
+    bool OpenFile(const std::string& path, std::string_view directory);
+    bool IsSource(const char* path) const;
     void WarnIfUntranslated();
     void GuardLine();
     bool Generate();
@@ -231,6 +234,7 @@ private:
     CDynArray<CStateName> m_StateNames{};
     CNameIndex m_StateIndex{};
     CStr m_strScriptName{};
+    CDynArray<Platform::CFileIdentity> m_aSources{}; // every file that has been read, included ones too
 
     std::FILE* m_pMessages = nullptr;
     bool m_bWarnUntranslated = true;

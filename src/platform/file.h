@@ -1,9 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 // Every path given to these may separate its directories with either kind of slash.
 namespace Platform {
+
+// Two names give the same identity when they lead to one file: through links, "." and "..", or another
+// spelling of the path.
+struct CFileIdentity {
+    uint64_t m_nDevice = 0;
+    uint64_t m_nFile = 0;
+
+    bool operator==(const CFileIdentity&) const = default;
+};
 
 // An open file, read and written without a buffer. Directories and pipes do not open.
 class CFile {
@@ -50,6 +60,9 @@ bool MakeDirectory(const char* path);
 
 // Leaves anything but a regular file alone: a device, a directory, a link.
 bool RemoveRegularFile(const char* path);
+
+// Of the file that a link leads to, as a write would reach it; nothing when there is no such file.
+std::optional<CFileIdentity> GetFileIdentity(const char* path);
 
 // In units of 100 ns since the start of 1601, UTC; 0 when there is no such file.
 uint64_t GetLastWriteTime(const char* path);

@@ -101,6 +101,26 @@ TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
     EXPECT_EQ(Run({"-nologo", "s.oc", "sub"}, 1), "sub(0) : error C0101: Cannot write file 'sub'\n");
 }
 
+TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
+{
+    const std::string source = "unit \"1\" {\ninclude \"lib.oc\"\n}";
+    WriteWholeFile("ok.oc", source);
+    WriteWholeFile("lib.oc", "int i;");
+    std::filesystem::create_symlink("ok.oc", "symbolic.oc");
+    std::filesystem::create_hard_link("ok.oc", "hard.oc");
+    const std::string outputs[] = {
+        "ok.oc",       "lib.oc",
+        "./ok.oc",     "../" + std::filesystem::current_path().filename().string() + "/ok.oc",
+        "symbolic.oc", "hard.oc"};
+    for (const std::string& output : outputs) {
+        EXPECT_EQ(Run({"-nologo", "ok.oc", output}, 1),
+                  output + "(0) : error C0101: Cannot write over a source file '" + output + "'\n");
+    }
+    EXPECT_EQ(ReadWholeFile("ok.oc"), source);
+    EXPECT_EQ(ReadWholeFile("lib.oc"), "int i;");
+    EXPECT_TRUE(std::filesystem::is_symlink("symbolic.oc"));
+}
+
 TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
 {
     WriteWholeFile("sub/main.oc", "include \"s.oc\"");

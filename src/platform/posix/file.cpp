@@ -98,6 +98,14 @@ bool RemoveRegularFile(const char* path)
     return lstat(hostPath.c_str(), &status) == 0 && S_ISREG(status.st_mode) && unlink(hostPath.c_str()) == 0;
 }
 
+std::optional<CFileIdentity> GetFileIdentity(const char* path)
+{
+    struct stat status {};
+    if (stat(ToHostPath(path).c_str(), &status) != 0)
+        return std::nullopt;
+    return CFileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+}
+
 uint64_t GetLastWriteTime(const char* path)
 {
     constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;
