@@ -40,3 +40,24 @@ int CompareStringsNoCase(std::u16string_view first, std::u16string_view second)
 {
     return Compare<true>(first, second);
 }
+
+std::string EscapeControlCharacters(std::string_view text)
+{
+    constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char character : text) {
+        const auto code = static_cast<unsigned char>(character);
+        if (character == '\n')
+            escaped += "\\n";
+        else if (character == '\r')
+            escaped += "\\r";
+        else if (character == '\t')
+            escaped += "\\t";
+        else if (code < 0x20 || code == 0x7F)
+            escaped.append("\\x").append(1, kHexDigits[code >> 4]).append(1, kHexDigits[code & 15]);
+        else
+            escaped += character;
+    }
+    return escaped;
+}

@@ -1,5 +1,6 @@
 #include "frontend/compiler.h"
 
+#include "foundation/text.h"
 #include "foundation/translation.h"
 #include "frontend/parser/verbs.h"
 #include "platform/paths.h"
@@ -22,19 +23,6 @@ void PrintFileMessage(std::FILE* messages, const char* file, int line, const cha
 bool NeedsTranslation(std::string_view text)
 {
     return text.find_first_not_of("0123456789") != text.npos;
-}
-
-// An error takes one line, even if it quotes a name such as "lib\new.oc".
-std::string EscapeLineEnds(std::string_view text)
-{
-    std::string escaped;
-    for (const char character : text) {
-        if (character == '\n' || character == '\r')
-            escaped += character == '\n' ? "\\n" : "\\r";
-        else
-            escaped += character;
-    }
-    return escaped;
 }
 
 } // namespace
@@ -94,7 +82,7 @@ bool CCompiler::OpenInclude(std::string_view directory)
     else if (OpenFile(Platform::JoinPath(directory, Token().GetText()), directory))
         return true;
 
-    Report("error", problem, EscapeLineEnds(Token().GetName()).c_str());
+    Report("error", problem, Token().GetName());
     return false;
 }
 
@@ -170,10 +158,11 @@ bool CCompiler::Save(const char* outputPath, const GUID& guid)
     return false;
 }
 
+// The subject is text of the source, such as a string that holds a line feed, or a name such as "lib\new.oc".
 void CCompiler::Report(const char* severity, const char* message, const char* subject) const
 {
     PrintFileMessage(m_pMessages, m_Tokenizer.GetFileName().GetData(), Token().GetLine(), severity, message,
-                     subject);
+                     EscapeControlCharacters(subject).c_str());
 }
 
 void CCompiler::ReportError() const

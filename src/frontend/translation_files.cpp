@@ -2,6 +2,7 @@
 
 #include "foundation/streams/file_stream.h"
 #include "foundation/streams/object_stream.h"
+#include "foundation/text.h"
 #include "foundation/translation.h"
 
 #include <cstdint>
@@ -39,7 +40,8 @@ void LoadIndexFile(std::string_view directory)
     int line = 0;
     while (stream.ReadLine(text, kIndexLineSize, kIndexLineFlags, &line).IsGood()) {
         if (IsTranslated(text)) {
-            std::printf("%s(%d) : error C0000: '%s' already exists\n", path.c_str(), line, text);
+            std::printf("%s(%d) : error C0000: '%s' already exists\n", path.c_str(), line,
+                        EscapeControlCharacters(text).c_str());
             return;
         }
         AddTranslation(text, text);

@@ -33,6 +33,14 @@ TEST_F(CompilerTest, WarnsEachTimeAnUntranslatedStringIsDelivered)
     g_Translations.RemoveAll();
 }
 
+TEST_F(CompilerTest, QuotesControlCharactersAsEscapesAndNothingElse)
+{
+    m_bWarnings = true;
+    EXPECT_EQ(Compile("unit \"\\n\\r\\t\x01\x1F\x7F ~\\\\\xE9\" {}"),
+              "s.oc(1) : warning C0101: Unknown string to translate '\\n\\r\\t\\x01\\x1F\\x7F ~\\\xE9'\n"
+              "0 error(s), 1 warning(s)\n");
+}
+
 // A line may take 201 state calls. Each construct shares its line with as many tokens of one call each as
 // must just fit, and then with one more.
 TEST_F(CompilerTest, LimitsTheStateCallsOnOneLine)

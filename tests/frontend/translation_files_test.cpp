@@ -160,6 +160,9 @@ TEST_F(TranslationFiles, AKnownTextIsReportedAndEndsTheIndex)
     LoadLanguage(Header(1) + Text("100%s") + Text("all"));
     EXPECT_EQ(LoadIndex("100%s\n"), path + "(1) : error C0000: '100%s' already exists\n");
     EXPECT_EQ(GetTable(), (Table{{"100%s", "all"}}));
+
+    EXPECT_EQ(LoadIndex("a\x01\x7F\nA\x01\x7F\n"),
+              path + "(2) : error C0000: 'A\\x01\\x7F' already exists\n");
 }
 
 } // namespace
