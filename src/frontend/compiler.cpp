@@ -2,6 +2,7 @@
 
 #include "foundation/text.h"
 #include "foundation/translation.h"
+#include "frontend/line_directive.h"
 #include "frontend/parser/verbs.h"
 #include "platform/paths.h"
 
@@ -69,17 +70,18 @@ bool CCompiler::OpenSource(const char* sourcePath, std::string_view directory)
 }
 
 // include . string
-// This may stand between any two tokens, and no state sees either word. The name is always relative to the
-// working directory, not to the file that holds it.
+// This may stand between any two tokens, and no state sees either word. A name that does not start at a root
+// is relative to the working directory, not to the file that holds it.
 bool CCompiler::OpenInclude(std::string_view directory)
 {
     m_Tokenizer.GetNextToken();
+    const char* name = Token().GetText();
     const char* problem = "File not found";
     if (!Is(CToken::eQuotedString))
         problem = "Expected file name";
     else if (m_Tokenizer.GetFileCount() >= CTokenizer::kMaxOpenFiles)
         problem = "Includes nested too deeply";
-    else if (OpenFile(Platform::JoinPath(directory, Token().GetText()), directory))
+    else if (OpenFile(StartsAtRoot(name) ? name : Platform::JoinPath(directory, name), directory))
         return true;
 
     Report("error", problem, Token().GetName());

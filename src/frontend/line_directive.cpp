@@ -52,6 +52,11 @@ std::string Unquote(std::string_view name)
 
 } // namespace
 
+bool StartsAtRoot(std::string_view name)
+{
+    return Platform::IsAbsolutePath(name) && !name.starts_with('\\');
+}
+
 std::optional<CLineDirective> ParseLineDirective(std::string_view text)
 {
     text = UpToNul(text);
@@ -73,7 +78,5 @@ std::string ResolveLineName(std::string_view name, std::string_view baseDirector
     if (path.empty())
         return path;
 
-    // A backslash without a drive before it starts at the base directory.
-    const bool isAbsolute = Platform::IsAbsolutePath(path) && !path.starts_with('\\');
-    return Platform::GetFullPath(isAbsolute ? path : Platform::JoinPath(baseDirectory, path));
+    return Platform::GetFullPath(StartsAtRoot(path) ? path : Platform::JoinPath(baseDirectory, path));
 }

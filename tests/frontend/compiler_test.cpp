@@ -106,13 +106,14 @@ TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
     WriteWholeFile("lib/bad.oc", "\n\nint;");
     WriteWholeFile("lib/good.oc", "#line 70 \"other.oc\"\nint b;");
     WriteWholeFile("lib/near.oc", "\ninclude \"good.oc\"");
-    const std::string absolute = std::filesystem::absolute("lib/good.oc");
+    const std::string absolute = std::filesystem::absolute("lib/bad.oc");
     const std::pair<std::string, std::string> cases[] = {
         {"include \"lib/bad.oc\"", "lib/bad.oc(3) : error C0000: Expected variable name "},
         {"include \"lib/good.oc\" int;", "s.oc(2) : error C0000: Expected variable name "},
         {"#line 40 \"lib/../x.oc\"\nint;", "x.oc(40) : error C0000: Expected variable name "},
         {"include \"lib/near.oc\"", "lib/near.oc(2) : error C0101: File not found 'good.oc'"},
-        {"include \"" + absolute + "\"", "s.oc(2) : error C0101: File not found 'lib/good.oc'"},
+        {"include \"" + absolute + "\"", "lib/bad.oc(3) : error C0000: Expected variable name "},
+        {R"(include "\\lib\\bad.oc")", R"(lib\bad.oc(3) : error C0000: Expected variable name )"},
         {R"(include "lib\new\rules.oc")", R"(s.oc(2) : error C0101: File not found 'lib\new\rules.oc')"},
         {"include\n0x1F", "s.oc(3) : error C0101: Expected file name '0x1F'"},
         {"include;", "s.oc(2) : error C0101: Expected file name 'CToken::eSemicolon'"},
