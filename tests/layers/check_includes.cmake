@@ -1,0 +1,93 @@
+# Fails, naming each file and include, where a folder of src/ includes one that comes after it in
+# ORVANC_LAYERS, where a folder outside platform/ includes a header of the system, or where the table of
+# layers in ARCHITECTURE.md lists other folders. Runs as cmake -P tests/layers/check_includes.cmake.
+cmake_minimum_required(VERSION 3.25)
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH tests)
+cmake_path(GET tests PARENT_PATH root)
+include(${root}/cmake/layers.cmake)
+set(src ${root}/src)
+
+# Besides the C++ standard library, whose headers have no extension, only zlib comes from outside.
+set(allowed_system_headers zlib.h)
+
+set(fault_count 0)
+macro(fault text)
+    message(NOTICE "${text}")
+    math(EXPR fault_count "${fault_count} + 1")
+endmacro()
+
+# The folder of src/ that holds the file, or nothing.
+function(get_folder path out)
+    cmake_path(IS_PREFIX src "${path}" NORMALIZE inside)
+    set(folder "")
+    if(inside)
+        cmake_path(RELATIVE_PATH path BASE_DIRECTORY ${src} OUTPUT_VARIABLE relative)
+        string(REGEX MATCH "^[^/]+/" folder "${relative}")
+        string(REGEX REPLACE "/$" "" folder "${folder}")
+    endif()
+    set(${out} "${folder}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB folders LIST_DIRECTORIES true RELATIVE ${src} ${src}/*)
+foreach(folder IN LISTS folders)
+    if(IS_DIRECTORY ${src}/${folder} AND NOT folder IN_LIST ORVANC_LAYERS)
+        fault("src/${folder}/ is no layer: add it to ORVANC_LAYERS in cmake/layers.cmake")
+    endif()
+endforeach()
+
+file(GLOB_RECURSE sources LIST_DIRECTORIES false ${src}/*.h ${src}/*.cpp)
+foreach(source IN LISTS sources)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${root} OUTPUT_VARIABLE name)
+    get_folder(${source} layer)
+    list(FIND ORVANC_LAYERS "${layer}" rank)
+    if(rank LESS 0)
+        continue()
+    endif()
+    math(EXPR last "${rank} + 1")
+    list(SUBLIST ORVANC_LAYERS 0 ${last} allowed)
+
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line IN LISTS includes)
+        string(REGEX MATCH "[<\"]([^>\"]+)([>\"])" spelled "${line}")
+        set(header ${CMAKE_MATCH_1})
+        # A quoted name is looked for beside the file first; either kind is then looked for in src/.
+        cmake_path(GET source PARENT_PATH beside)
+        set(target "")
+        if(CMAKE_MATCH_2 STREQUAL "\"" AND EXISTS ${beside}/${header})
+            cmake_path(SET target NORMALIZE ${beside}/${header})
+        elseif(EXISTS ${src}/${header})
+            set(target ${src}/${header})
+        endif()
+
+        if(target STREQUAL "")
+            if(NOT layer STREQUAL platform AND header MATCHES "[./]" AND NOT header IN_LIST allowed_system_headers)
+                fault("${name}: ${spelled} is a header of the system, which only platform/ includes")
+            endif()
+            continue()
+        endif()
+        get_folder(${target} folder)
+        if(folder STREQUAL "")
+            fault("${name}: ${spelled} lies outside src/")
+        elseif(NOT folder IN_LIST allowed)
+            list(JOIN allowed "/, " allowed_text)
+            fault("${name}: ${spelled} is in ${folder}/, but ${layer}/ includes only ${allowed_text}/")
+        endif()
+    endforeach()
+endforeach()
+
+# The table in ARCHITECTURE.md is the layers' description, so it lists the same folders in the same order.
+file(READ ${root}/ARCHITECTURE.md architecture)
+string(REGEX REPLACE ".*\n## Layers\n" "" architecture "${architecture}")
+string(REGEX REPLACE "\n## .*" "" architecture "${architecture}")
+string(REGEX MATCHALL "\n\\| `[a-z]+/` \\|" rows "${architecture}")
+string(REGEX REPLACE "\n\\| `([a-z]+)/` \\|" "\\1" documented "${rows}")
+if(NOT documented STREQUAL ORVANC_LAYERS)
+    list(JOIN documented ", " documented)
+    list(JOIN ORVANC_LAYERS ", " layers)
+    fault("ARCHITECTURE.md: the table of layers lists ${documented}, but cmake/layers.cmake ${layers}")
+endif()
+
+if(fault_count GREATER 0)
+    message(FATAL_ERROR "The layers are not kept: see above")
+endif()
