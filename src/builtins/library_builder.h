@@ -23,9 +23,9 @@ public:
     template <const CClassTables& tables>
     void Register()
     {
-        static_assert(FindMisplacedFunction(tables) == kAllInPlace, "a function is not at its native id");
-        static_assert(FindMisplacedEvent(tables) == kAllInPlace, "an event is not at its number");
-        static_assert(FindMisplacedCommand(tables) == kAllInPlace, "a command is not at its number");
+        static_assert(CRowsInPlace<tables.m_nClass, eFunctionRows, FindMisplacedFunction(tables)>::kHolds);
+        static_assert(CRowsInPlace<tables.m_nClass, eEventRows, FindMisplacedEvent(tables)>::kHolds);
+        static_assert(CRowsInPlace<tables.m_nClass, eCommandRows, FindMisplacedCommand(tables)>::kHolds);
         AddMembers(tables);
     }
 

@@ -49,4 +49,15 @@ constexpr int FindMisplacedCommand(const CClassTables& tables)
     return FindMisplaced({{tables.m_Commands}}, tables.m_nClass == Root ? 0 : 2);
 }
 
+enum ERowKind { eFunctionRows, eEventRows, eCommandRows };
+
+// Register instantiates this with the class and with what FindMisplaced… found, so that the compiler's
+// message names both: the row that stands at that number shows another, or the rows end there while kClasses
+// or kNativeIdCount has them end elsewhere.
+template <EType type, ERowKind kind, int number>
+struct CRowsInPlace {
+    static_assert(number == kAllInPlace, "a row is not at its number: see the arguments of CRowsInPlace");
+    static constexpr bool kHolds = true;
+};
+
 } // namespace Builtins

@@ -3,16 +3,23 @@
 #include <initializer_list>
 #include <utility>
 
+// Never defined, and called only where a table is made at compile time: a group beyond the tables stops the
+// build with this name in the message.
+void RaiseAsmGroupCountAbove(int group);
+
 namespace {
 
 template <class Handler>
-constexpr AsmHandlerTable<Handler> InitAsmTable(Handler invalid,
+consteval AsmHandlerTable<Handler> InitAsmTable(Handler invalid,
                                                 std::initializer_list<std::pair<int, Handler>> families)
 {
     AsmHandlerTable<Handler> table{};
     table.fill(invalid);
-    for (const auto& [group, family] : families)
+    for (const auto& [group, family] : families) {
+        if (group >= kAsmGroupCount)
+            RaiseAsmGroupCountAbove(group);
         table[group] = family;
+    }
     return table;
 }
 
