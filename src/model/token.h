@@ -2,146 +2,145 @@
 
 #include <cstdint>
 
-// Every kind of token and of syntax-tree node: its enumerator, category, precedence (higher binds tighter),
-// associativity, and the kind it turns into where its own category may not follow. This is a macro because
-// nothing else can make both an enumerator and its printed name from one row. In the last column, eInvalid
-// stands for none.
+// Every kind of token and of syntax-tree node: its enumerator, category, precedence, associativity, and the
+// kind it turns into where its own category may not follow. This is a macro because nothing else can make
+// both an enumerator and its printed name from one row. In the last column, eInvalid stands for none.
 // clang-format off
-#define ORVANC_TOKEN_KINDS(ROW)                                                  \
-    ROW(eInvalid,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eText,               eCatName,       100, eAssocLeft,  eInvalid)         \
-    ROW(eNumber,             eCatValue,      100, eAssocLeft,  eInvalid)         \
-    ROW(eQuotedString,       eCatValue,      100, eAssocLeft,  eInvalid)         \
-    ROW(eEvent,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eCommand,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eState,              eCatNone,       100, eAssocLeft,  eInvalid)         \
-    ROW(eFunction,           eCatNone,       100, eAssocLeft,  eInvalid)         \
-    ROW(eEnum,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eConsts,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eButton,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eUnit,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eAssert,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eVerify,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eAbstract,           eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eFinal,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(ePrivate,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eProtected,          eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(ePublic,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eStatic,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eConst,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(ePermament,          eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eVirtual,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eIf,                 eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eThen,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eElse,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eWhile,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eDo,                 eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eSwitch,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eCase,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eMulti,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eTry,                eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eCatch,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eFinally,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eFor,                eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eFrom,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eTo,                 eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eForever,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eBreak,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eReturn,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eContinue,           eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eGoto,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eThis,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eSuper,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eNull,               eCatValue,      100, eAssocLeft,  eInvalid)         \
-    ROW(eFalse,              eCatValue,      100, eAssocLeft,  eInvalid)         \
-    ROW(eTrue,               eCatValue,      100, eAssocLeft,  eInvalid)         \
-    ROW(eClass,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eBool,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eDouble,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eFloat,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eInt,                eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eLong,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eString,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eByte,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eShort,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eChar,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eSync,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eImport,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eBase,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eRaise,              eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eNew,                eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eDescription,        eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eHotKey,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eHidden,             eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eAdvanced,           eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(ePriority,           eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eItem,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eInclude,            eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eVoid,               eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eHardStop,           eCatNone,        -1, eAssocNone,  eInvalid)         \
-    ROW(eParenthesesLeft,    eCatOpen,         0, eAssocLeft,  eInvalid)         \
-    ROW(eParenthesesRight,   eCatClose,        0, eAssocLeft,  eInvalid)         \
-    ROW(eParentheses,        eCatNone,       100, eAssocNone,  eInvalid)         \
-    ROW(eBracketsLeft,       eCatIndex,        9, eAssocRight, eInvalid)         \
-    ROW(eBracketsRight,      eCatIndexClose,   0, eAssocLeft,  eInvalid)         \
-    ROW(eBrackets,           eCatBinary,     100, eAssocNone,  eInvalid)         \
-    ROW(eBracesLeft,         eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eBracesRight,        eCatNone,         0, eAssocLeft,  eInvalid)         \
-    ROW(eDot,                eCatDot,          9, eAssocLeft,  eInvalid)         \
-    ROW(eLogicalNot,         eCatPrefix,       8, eAssocRight, eInvalid)         \
-    ROW(eBitNot,             eCatPrefix,       8, eAssocRight, eInvalid)         \
-    ROW(ePlus,               eCatBinary,       5, eAssocLeft,  ePlusUnary)       \
-    ROW(ePlusUnary,          eCatPrefix,       8, eAssocRight, eInvalid)         \
-    ROW(eMinus,              eCatBinary,       5, eAssocLeft,  eMinusUnary)      \
-    ROW(eMinusUnary,         eCatPrefix,       8, eAssocRight, eInvalid)         \
-    ROW(ePlusPlus,           eCatPrefix,       8, eAssocRight, ePlusPlusSufix)   \
-    ROW(ePlusPlusSufix,      eCatPostfix,      8, eAssocLeft,  eInvalid)         \
-    ROW(eMinusMinus,         eCatPrefix,       8, eAssocRight, eMinusMinusSufix) \
-    ROW(eMinusMinusSufix,    eCatPostfix,      8, eAssocLeft,  eInvalid)         \
-    ROW(eHash,               eCatPrefix,       8, eAssocRight, eInvalid)         \
-    ROW(eHashHash,           eCatPrefix,       8, eAssocRight, eInvalid)         \
-    ROW(eMultiply,           eCatBinary,       7, eAssocLeft,  eInvalid)         \
-    ROW(eDivide,             eCatBinary,       7, eAssocLeft,  eInvalid)         \
-    ROW(eModulus,            eCatBinary,       7, eAssocLeft,  eInvalid)         \
-    ROW(eBitAnd,             eCatBinary,       7, eAssocLeft,  eInvalid)         \
-    ROW(eBitXor,             eCatBinary,       7, eAssocLeft,  eInvalid)         \
-    ROW(eBitOr,              eCatBinary,       5, eAssocLeft,  eInvalid)         \
-    ROW(eShiftLeft,          eCatBinary,       5, eAssocLeft,  eInvalid)         \
-    ROW(eShiftRight,         eCatBinary,       5, eAssocLeft,  eInvalid)         \
-    ROW(eShiftLeft2,         eCatBinary,       5, eAssocLeft,  eInvalid)         \
-    ROW(eShiftRight2,        eCatBinary,       5, eAssocLeft,  eInvalid)         \
-    ROW(eLT,                 eCatBinary,       4, eAssocLeft,  eInvalid)         \
-    ROW(eLE,                 eCatBinary,       4, eAssocLeft,  eInvalid)         \
-    ROW(eGT,                 eCatBinary,       4, eAssocLeft,  eInvalid)         \
-    ROW(eGE,                 eCatBinary,       4, eAssocLeft,  eInvalid)         \
-    ROW(eEQ,                 eCatBinary,       4, eAssocLeft,  eInvalid)         \
-    ROW(eNE,                 eCatBinary,       4, eAssocLeft,  eInvalid)         \
-    ROW(eLogicalAnd,         eCatBinary,       3, eAssocLeft,  eInvalid)         \
-    ROW(eLogicalOr,          eCatBinary,       2, eAssocLeft,  eInvalid)         \
-    ROW(eAssign,             eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignMultiply,     eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignDivide,       eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignModulus,      eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignPlus,         eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignMinus,        eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignBitAnd,       eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignBitOr,        eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignBitXor,       eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignShiftLeft,    eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignShiftRight,   eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignShiftLeft2,   eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eAssignShiftRight2,  eCatBinary,       1, eAssocRight, eInvalid)         \
-    ROW(eSemicolon,          eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eComma,              eCatClose,        0, eAssocLeft,  eInvalid)         \
-    ROW(eColon,              eCatClose,        0, eAssocLeft,  eInvalid)         \
-    ROW(eEmptyInstruction,   eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eBlockInstruction,   eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eSetOfClasses,       eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eFunctionName,       eCatFunction,   100, eAssocNone,  eInvalid)         \
-    ROW(eDummy,              eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eStateInstr,         eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eRoot,               eCatNone,         0, eAssocNone,  eInvalid)         \
-    ROW(eEndOfFile,          eCatNone,         0, eAssocNone,  eInvalid)
+#define ORVANC_TOKEN_KINDS(ROW)                                                          \
+    ROW(eInvalid,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eText,              eCatName,       ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eNumber,            eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eQuotedString,      eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eEvent,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eCommand,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eState,             eCatNone,       ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eFunction,          eCatNone,       ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eEnum,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eConsts,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eButton,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eUnit,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eAssert,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eVerify,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eAbstract,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eFinal,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(ePrivate,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eProtected,         eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(ePublic,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eStatic,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eConst,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(ePermament,         eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eVirtual,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eIf,                eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eThen,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eElse,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eWhile,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eDo,                eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eSwitch,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eCase,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eMulti,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eTry,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eCatch,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eFinally,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eFor,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eFrom,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eTo,                eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eForever,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eBreak,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eReturn,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eContinue,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eGoto,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eThis,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eSuper,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eNull,              eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eFalse,             eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eTrue,              eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
+    ROW(eClass,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eBool,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eDouble,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eFloat,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eInt,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eLong,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eString,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eByte,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eShort,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eChar,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eSync,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eImport,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eBase,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eRaise,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eNew,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eDescription,       eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eHotKey,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eHidden,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eAdvanced,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(ePriority,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eItem,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eInclude,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eVoid,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eHardStop,          eCatNone,       ePrecRoot,    eAssocNone,  eInvalid)         \
+    ROW(eParenthesesLeft,   eCatOpen,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eParenthesesRight,  eCatClose,      ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eParentheses,       eCatNone,       ePrecOperand, eAssocNone,  eInvalid)         \
+    ROW(eBracketsLeft,      eCatIndex,      ePrecAccess,  eAssocRight, eInvalid)         \
+    ROW(eBracketsRight,     eCatIndexClose, ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eBrackets,          eCatBinary,     ePrecOperand, eAssocNone,  eInvalid)         \
+    ROW(eBracesLeft,        eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eBracesRight,       eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eDot,               eCatDot,        ePrecAccess,  eAssocLeft,  eInvalid)         \
+    ROW(eLogicalNot,        eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
+    ROW(eBitNot,            eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
+    ROW(ePlus,              eCatBinary,     ePrecSum,     eAssocLeft,  ePlusUnary)       \
+    ROW(ePlusUnary,         eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
+    ROW(eMinus,             eCatBinary,     ePrecSum,     eAssocLeft,  eMinusUnary)      \
+    ROW(eMinusUnary,        eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
+    ROW(ePlusPlus,          eCatPrefix,     ePrecUnary,   eAssocRight, ePlusPlusSufix)   \
+    ROW(ePlusPlusSufix,     eCatPostfix,    ePrecUnary,   eAssocLeft,  eInvalid)         \
+    ROW(eMinusMinus,        eCatPrefix,     ePrecUnary,   eAssocRight, eMinusMinusSufix) \
+    ROW(eMinusMinusSufix,   eCatPostfix,    ePrecUnary,   eAssocLeft,  eInvalid)         \
+    ROW(eHash,              eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
+    ROW(eHashHash,          eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
+    ROW(eMultiply,          eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
+    ROW(eDivide,            eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
+    ROW(eModulus,           eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
+    ROW(eBitAnd,            eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
+    ROW(eBitXor,            eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
+    ROW(eBitOr,             eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
+    ROW(eShiftLeft,         eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
+    ROW(eShiftRight,        eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
+    ROW(eShiftLeft2,        eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
+    ROW(eShiftRight2,       eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
+    ROW(eLT,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
+    ROW(eLE,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
+    ROW(eGT,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
+    ROW(eGE,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
+    ROW(eEQ,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
+    ROW(eNE,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
+    ROW(eLogicalAnd,        eCatBinary,     ePrecAnd,     eAssocLeft,  eInvalid)         \
+    ROW(eLogicalOr,         eCatBinary,     ePrecOr,      eAssocLeft,  eInvalid)         \
+    ROW(eAssign,            eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignMultiply,    eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignDivide,      eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignModulus,     eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignPlus,        eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignMinus,       eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignBitAnd,      eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignBitOr,       eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignBitXor,      eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignShiftLeft,   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignShiftRight,  eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignShiftLeft2,  eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eAssignShiftRight2, eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
+    ROW(eSemicolon,         eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eComma,             eCatClose,      ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eColon,             eCatClose,      ePrecNone,    eAssocLeft,  eInvalid)         \
+    ROW(eEmptyInstruction,  eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eBlockInstruction,  eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eSetOfClasses,      eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eFunctionName,      eCatFunction,   ePrecOperand, eAssocNone,  eInvalid)         \
+    ROW(eDummy,             eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eStateInstr,        eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eRoot,              eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
+    ROW(eEndOfFile,         eCatNone,       ePrecNone,    eAssocNone,  eInvalid)
 // clang-format on
 
 #define ORVANC_ENUMERATOR(kind, ...) kind,
@@ -169,13 +168,28 @@ public:
         eCatCallOpen, // no kind has it: the expression parser is behind the '(' of a call
     };
 
+    // How tightly an operator binds, the higher the tighter. Note that & and ^ bind like *, and | like +.
+    enum EPrecedence : int {
+        ePrecRoot = -1, // the root of an expression, so that no operator climbs above it
+        ePrecNone = 0,
+        ePrecAssign = 1,
+        ePrecOr = 2,
+        ePrecAnd = 3,
+        ePrecCompare = 4,
+        ePrecSum = 5,
+        ePrecProduct = 7,
+        ePrecUnary = 8,
+        ePrecAccess = 9, // . and [
+        ePrecOperand = 100,
+    };
+
     enum EAssociativity : int { eAssocNone, eAssocLeft, eAssocRight };
 
     // One row of the table of kinds.
     struct CKindInfo {
         const char* m_pName = nullptr;
         ECategory m_nCategory = eCatNone;
-        int m_nPrecedence = 0;
+        EPrecedence m_nPrecedence = ePrecNone;
         EAssociativity m_nAssociativity = eAssocNone;
         EKind m_nAltKind = eInvalid;
     };

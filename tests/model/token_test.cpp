@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -13,6 +14,11 @@ CToken MakeToken(CToken::EKind kind, const std::string& text)
     for (const char character : text)
         token.AppendChar(character);
     return token;
+}
+
+std::string GetEnumerator(CToken::EKind kind)
+{
+    return std::string(CToken::s_aKindInfo[kind].m_pName).substr(std::string_view("CToken::").size());
 }
 
 TEST(Token, IsNamedByItsTextOnlyWhenItHasOneOfItsOwn)
@@ -39,6 +45,35 @@ TEST(Token, OnlySignsAndIncrementsHaveASecondMeaning)
     EXPECT_EQ(alternates,
               "CToken::ePlus>CToken::ePlusUnary CToken::eMinus>CToken::eMinusUnary "
               "CToken::ePlusPlus>CToken::ePlusPlusSufix CToken::eMinusMinus>CToken::eMinusMinusSufix ");
+}
+
+// The parse of every expression rests on these numbers, so they are held as they were.
+TEST(Token, PrecedenceLevelsHoldTheirKinds)
+{
+    std::map<int, std::string> levels;
+    for (int index = 0; index < CToken::kKindCount; ++index) {
+        const auto kind = static_cast<CToken::EKind>(index);
+        if (CToken::GetKindPrecedence(kind) != 0)
+            levels[CToken::GetKindPrecedence(kind)] += GetEnumerator(kind) + " ";
+    }
+    const std::map<int, std::string> expected = {
+        {-1, "eHardStop "},
+        {1, "eAssign eAssignMultiply eAssignDivide eAssignModulus eAssignPlus eAssignMinus eAssignBitAnd "
+            "eAssignBitOr eAssignBitXor eAssignShiftLeft eAssignShiftRight eAssignShiftLeft2 "
+            "eAssignShiftRight2 "},
+        {2, "eLogicalOr "},
+        {3, "eLogicalAnd "},
+        {4, "eLT eLE eGT eGE eEQ eNE "},
+        {5, "ePlus eMinus eBitOr eShiftLeft eShiftRight eShiftLeft2 eShiftRight2 "},
+        {7, "eMultiply eDivide eModulus eBitAnd eBitXor "},
+        {8,
+         "eLogicalNot eBitNot ePlusUnary eMinusUnary ePlusPlus ePlusPlusSufix eMinusMinus eMinusMinusSufix "
+         "eHash eHashHash "},
+        {9, "eBracketsLeft eDot "},
+        {100, "eText eNumber eQuotedString eState eFunction eNull eFalse eTrue eParentheses eBrackets "
+              "eFunctionName "},
+    };
+    EXPECT_EQ(levels, expected);
 }
 
 TEST(Token, NumbersKeepTheirLow32Bits)
