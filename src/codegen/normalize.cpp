@@ -13,12 +13,6 @@ bool EndsBlock(const CNode* statement)
     return statement->IsKind(CToken::eBreak) || statement->IsKind(CToken::eReturn);
 }
 
-bool IsAssociative(CToken::EKind kind)
-{
-    return kind == CToken::ePlus || kind == CToken::eMultiply || kind == CToken::eBitAnd ||
-           kind == CToken::eBitXor || kind == CToken::eBitOr;
-}
-
 bool LeansLeft(const CNode* chain)
 {
     for (const CNode* link = chain; link->IsKind(chain->GetKind()); link = link->GetChild(0)) {
@@ -74,7 +68,7 @@ void CNode::Normalize()
     }
 
     CNode* node = this;
-    if (IsAssociative(GetKind())) {
+    if (CToken::GetKindAssociativity(GetKind()) == CToken::eAssocBoth) {
         if (!LeansLeft(this))
             Reassociate(this);
         for (; node->GetChild(0)->IsKind(GetKind()); node = node->GetChild(0))

@@ -1,5 +1,6 @@
 #include "frontend/tokenizer.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -10,79 +11,61 @@ struct CSpelling {
     CToken::EKind m_nKind = CToken::eInvalid;
 };
 
-constexpr CSpelling g_KeywordTable[] = {
-    {"if", CToken::eIf},
-    {"then", CToken::eThen},
-    {"else", CToken::eElse},
-    {"while", CToken::eWhile},
-    {"for", CToken::eFor},
-    {"do", CToken::eDo},
-    {"int", CToken::eInt},
-    {"event", CToken::eEvent},
-    {"state", CToken::eState},
-    {"command", CToken::eCommand},
-    {"function", CToken::eFunction},
-    {"true", CToken::eTrue},
-    {"false", CToken::eFalse},
-    {"return", CToken::eReturn},
-    {"string", CToken::eString},
-    {"break", CToken::eBreak},
-    {"continue", CToken::eContinue},
-    {"assert", CToken::eAssert},
-    {"verify", CToken::eVerify},
-    {"enum", CToken::eEnum},
-    {"consts", CToken::eConsts},
-    {"button", CToken::eButton},
-    {"null", CToken::eNull},
-    {"multi", CToken::eMulti},
-    {"description", CToken::eDescription},
-    {"hotkey", CToken::eHotKey},
-    {"hidden", CToken::eHidden},
-    {"advanced", CToken::eAdvanced},
-    {"priority", CToken::ePriority},
-    {"item", CToken::eItem},
-    {"include", CToken::eInclude},
-    {"void", CToken::eVoid},
-};
+using SpellingTest = bool (*)(std::string_view spelling);
 
-constexpr CSpelling g_OperatorTable2[] = {
-    {"==", CToken::eEQ},         {"<=", CToken::eLE},         {">=", CToken::eGE},
-    {"!=", CToken::eNE},         {"&&", CToken::eLogicalAnd}, {"||", CToken::eLogicalOr},
-    {"++", CToken::ePlusPlus},   {"--", CToken::eMinusMinus}, {"<<", CToken::eShiftLeft},
-    {">>", CToken::eShiftRight},
-};
+constexpr bool IsSpelled(std::string_view spelling)
+{
+    return !spelling.empty();
+}
 
-constexpr CSpelling g_OperatorTable1[] = {
-    {"+", CToken::ePlus},
-    {"-", CToken::eMinus},
-    {"=", CToken::eAssign},
-    {"/", CToken::eDivide},
-    {"%", CToken::eModulus},
-    {"*", CToken::eMultiply},
-    {"(", CToken::eParenthesesLeft},
-    {")", CToken::eParenthesesRight},
-    {"{", CToken::eBracesLeft},
-    {"}", CToken::eBracesRight},
-    {"[", CToken::eBracketsLeft},
-    {"]", CToken::eBracketsRight},
-    {"!", CToken::eLogicalNot},
-    {"<", CToken::eLT},
-    {">", CToken::eGT},
-    {";", CToken::eSemicolon},
-    {":", CToken::eColon},
-    {".", CToken::eDot},
-    {",", CToken::eComma},
-    {"&", CToken::eBitAnd},
-    {"|", CToken::eBitOr},
-    {"~", CToken::eBitNot},
-    {"^", CToken::eBitXor},
-};
+constexpr bool IsWord(std::string_view spelling)
+{
+    const char first = spelling.empty() ? '\0' : spelling.front();
+    return (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+}
+
+constexpr bool IsOperator1(std::string_view spelling)
+{
+    return spelling.size() == 1 && !IsWord(spelling);
+}
+
+constexpr bool IsOperator2(std::string_view spelling)
+{
+    return spelling.size() == 2 && !IsWord(spelling);
+}
+
+constexpr size_t CountSpellings(SpellingTest test)
+{
+    return std::ranges::count_if(CToken::s_aKindInfo,
+                                 [test](const CToken::CKindInfo& row) { return test(row.m_pSpelling); });
+}
+
+static_assert(CountSpellings(IsWord) + CountSpellings(IsOperator1) + CountSpellings(IsOperator2) ==
+                  CountSpellings(IsSpelled),
+              "The lexer reads words, and signs of one or two characters.");
+
+// The spellings in the table of kinds that pass the test, in the order of the kinds.
+template <SpellingTest kTest>
+constexpr auto CollectSpellings()
+{
+    std::array<CSpelling, CountSpellings(kTest)> spellings{};
+    auto next = spellings.begin();
+    for (int kind = 0; kind < CToken::kKindCount; ++kind) {
+        if (const char* spelling = CToken::s_aKindInfo[kind].m_pSpelling; kTest(spelling))
+            *next++ = {spelling, static_cast<CToken::EKind>(kind)};
+    }
+    return spellings;
+}
+
+constexpr auto g_KeywordTable = CollectSpellings<IsWord>();
+constexpr auto g_OperatorTable2 = CollectSpellings<IsOperator2>();
+constexpr auto g_OperatorTable1 = CollectSpellings<IsOperator1>();
 
 // Searches one table of spellings, looking only at the rows that start with the right character.
 class CSpellingIndex {
 public:
     template <size_t kRowCount>
-    constexpr explicit CSpellingIndex(const CSpelling (&table)[kRowCount]) : m_pTable(table)
+    constexpr explicit CSpellingIndex(const std::array<CSpelling, kRowCount>& table) : m_pTable(table.data())
     {
         static_assert(kRowCount <= 64, "Each row needs a bit.");
         for (size_t row = 0; row < kRowCount; ++row)

@@ -101,46 +101,22 @@ private:
 
 using TypeRule = CType* (COperatorTypes::*)() const;
 
-TypeRule FindTypeRule(CToken::EKind kind)
+TypeRule FindTypeRule(CToken::ETypeRule rule)
 {
-    switch (kind) {
-    case CToken::eBrackets:
-        return &COperatorTypes::Element;
-    case CToken::eLogicalNot:
-    case CToken::eBitNot:
-    case CToken::ePlusUnary:
-    case CToken::eMinusUnary:
-        return &COperatorTypes::Unary;
-    case CToken::ePlusPlus:
-    case CToken::eMinusMinus:
-        return &COperatorTypes::Increment;
-    case CToken::ePlus:
-    case CToken::eMinus:
-    case CToken::eMultiply:
-    case CToken::eDivide:
-    case CToken::eModulus:
-    case CToken::eBitAnd:
-    case CToken::eBitXor:
-    case CToken::eBitOr:
-    case CToken::eShiftLeft:
-    case CToken::eShiftRight:
-        return &COperatorTypes::Arithmetic;
-    case CToken::eLT:
-    case CToken::eLE:
-    case CToken::eGT:
-    case CToken::eGE:
-        return &COperatorTypes::Ordering;
-    case CToken::eEQ:
-    case CToken::eNE:
-        return &COperatorTypes::Equality;
-    case CToken::eLogicalAnd:
-    case CToken::eLogicalOr:
-        return &COperatorTypes::Logical;
-    case CToken::eAssign:
-        return &COperatorTypes::Assignment;
-    default:
-        return nullptr;
+    // clang-format off
+    switch (rule) {
+    case CToken::eRuleNone:       return nullptr;
+    case CToken::eRuleElement:    return &COperatorTypes::Element;
+    case CToken::eRuleUnary:      return &COperatorTypes::Unary;
+    case CToken::eRuleIncrement:  return &COperatorTypes::Increment;
+    case CToken::eRuleArithmetic: return &COperatorTypes::Arithmetic;
+    case CToken::eRuleOrdering:   return &COperatorTypes::Ordering;
+    case CToken::eRuleEquality:   return &COperatorTypes::Equality;
+    case CToken::eRuleLogical:    return &COperatorTypes::Logical;
+    case CToken::eRuleAssignment: return &COperatorTypes::Assignment;
     }
+    // clang-format on
+    return nullptr;
 }
 
 } // namespace
@@ -152,7 +128,7 @@ CType* CNode::GetType(ETypeMode mode) const
 
     if (const CCallNode* call = NodeCast<CCallNode>(this))
         m_pType = call->GetSignature()->GetReturnType();
-    else if (const TypeRule rule = FindTypeRule(m_nKind))
+    else if (const TypeRule rule = FindTypeRule(CToken::GetKindTypeRule(m_nKind)))
         m_pType = (COperatorTypes(this, mode).*rule)();
     return m_pType.Get();
 }

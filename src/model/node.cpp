@@ -131,8 +131,8 @@ void CNode::InsertOperator(CNode* node, int position, CToken::EAssociativity ass
     }
 
     const auto bindsTighter = [&](const CNode* other) {
-        return associativity == CToken::eAssocLeft ? other->m_nPriority >= node->m_nPriority
-                                                   : other->m_nPriority > node->m_nPriority;
+        return associativity == CToken::eAssocRight ? other->m_nPriority > node->m_nPriority
+                                                    : other->m_nPriority >= node->m_nPriority;
     };
     CNode* operand = nullptr;
     for (CNode* above = this; above && bindsTighter(above); above = above->m_pParent)

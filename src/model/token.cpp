@@ -13,9 +13,6 @@ uint32_t GetDigitValue(char digit)
 
 } // namespace
 
-#define ORVANC_KIND_INFO(kind, ...) {"CToken::" #kind, __VA_ARGS__},
-constinit const CToken::CKindInfo CToken::s_aKindInfo[kKindCount] = {ORVANC_TOKEN_KINDS(ORVANC_KIND_INFO)};
-
 const char* CToken::GetKindName(EKind kind)
 {
     switch (kind) {

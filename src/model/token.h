@@ -2,145 +2,147 @@
 
 #include <cstdint>
 
-// Every kind of token and of syntax-tree node: its enumerator, category, precedence, associativity, and the
-// kind it turns into where its own category may not follow. This is a macro because nothing else can make
-// both an enumerator and its printed name from one row. In the last column, eInvalid stands for none.
+// Every kind of token and of syntax-tree node: its enumerator; the text that the lexer reads as this kind, if
+// any; its category in an expression; its precedence and associativity; the kind it turns into where its own
+// category may not follow (eInvalid for none); and the rule that gives an expression of this kind its type.
+// This is a macro because nothing else can make both an enumerator and its printed name from one row.
 // clang-format off
-#define ORVANC_TOKEN_KINDS(ROW)                                                          \
-    ROW(eInvalid,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eText,              eCatName,       ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eNumber,            eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eQuotedString,      eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eEvent,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eCommand,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eState,             eCatNone,       ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eFunction,          eCatNone,       ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eEnum,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eConsts,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eButton,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eUnit,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eAssert,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eVerify,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eAbstract,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eFinal,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(ePrivate,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eProtected,         eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(ePublic,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eStatic,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eConst,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(ePermament,         eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eVirtual,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eIf,                eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eThen,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eElse,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eWhile,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eDo,                eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eSwitch,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eCase,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eMulti,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eTry,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eCatch,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eFinally,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eFor,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eFrom,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eTo,                eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eForever,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eBreak,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eReturn,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eContinue,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eGoto,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eThis,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eSuper,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eNull,              eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eFalse,             eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eTrue,              eCatValue,      ePrecOperand, eAssocLeft,  eInvalid)         \
-    ROW(eClass,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eBool,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eDouble,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eFloat,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eInt,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eLong,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eString,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eByte,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eShort,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eChar,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eSync,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eImport,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eBase,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eRaise,             eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eNew,               eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eDescription,       eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eHotKey,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eHidden,            eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eAdvanced,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(ePriority,          eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eItem,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eInclude,           eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eVoid,              eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eHardStop,          eCatNone,       ePrecRoot,    eAssocNone,  eInvalid)         \
-    ROW(eParenthesesLeft,   eCatOpen,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eParenthesesRight,  eCatClose,      ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eParentheses,       eCatNone,       ePrecOperand, eAssocNone,  eInvalid)         \
-    ROW(eBracketsLeft,      eCatIndex,      ePrecAccess,  eAssocRight, eInvalid)         \
-    ROW(eBracketsRight,     eCatIndexClose, ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eBrackets,          eCatBinary,     ePrecOperand, eAssocNone,  eInvalid)         \
-    ROW(eBracesLeft,        eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eBracesRight,       eCatNone,       ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eDot,               eCatDot,        ePrecAccess,  eAssocLeft,  eInvalid)         \
-    ROW(eLogicalNot,        eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
-    ROW(eBitNot,            eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
-    ROW(ePlus,              eCatBinary,     ePrecSum,     eAssocLeft,  ePlusUnary)       \
-    ROW(ePlusUnary,         eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
-    ROW(eMinus,             eCatBinary,     ePrecSum,     eAssocLeft,  eMinusUnary)      \
-    ROW(eMinusUnary,        eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
-    ROW(ePlusPlus,          eCatPrefix,     ePrecUnary,   eAssocRight, ePlusPlusSufix)   \
-    ROW(ePlusPlusSufix,     eCatPostfix,    ePrecUnary,   eAssocLeft,  eInvalid)         \
-    ROW(eMinusMinus,        eCatPrefix,     ePrecUnary,   eAssocRight, eMinusMinusSufix) \
-    ROW(eMinusMinusSufix,   eCatPostfix,    ePrecUnary,   eAssocLeft,  eInvalid)         \
-    ROW(eHash,              eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
-    ROW(eHashHash,          eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid)         \
-    ROW(eMultiply,          eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
-    ROW(eDivide,            eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
-    ROW(eModulus,           eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
-    ROW(eBitAnd,            eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
-    ROW(eBitXor,            eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid)         \
-    ROW(eBitOr,             eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
-    ROW(eShiftLeft,         eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
-    ROW(eShiftRight,        eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
-    ROW(eShiftLeft2,        eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
-    ROW(eShiftRight2,       eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid)         \
-    ROW(eLT,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
-    ROW(eLE,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
-    ROW(eGT,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
-    ROW(eGE,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
-    ROW(eEQ,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
-    ROW(eNE,                eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid)         \
-    ROW(eLogicalAnd,        eCatBinary,     ePrecAnd,     eAssocLeft,  eInvalid)         \
-    ROW(eLogicalOr,         eCatBinary,     ePrecOr,      eAssocLeft,  eInvalid)         \
-    ROW(eAssign,            eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignMultiply,    eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignDivide,      eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignModulus,     eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignPlus,        eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignMinus,       eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignBitAnd,      eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignBitOr,       eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignBitXor,      eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignShiftLeft,   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignShiftRight,  eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignShiftLeft2,  eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eAssignShiftRight2, eCatBinary,     ePrecAssign,  eAssocRight, eInvalid)         \
-    ROW(eSemicolon,         eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eComma,             eCatClose,      ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eColon,             eCatClose,      ePrecNone,    eAssocLeft,  eInvalid)         \
-    ROW(eEmptyInstruction,  eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eBlockInstruction,  eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eSetOfClasses,      eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eFunctionName,      eCatFunction,   ePrecOperand, eAssocNone,  eInvalid)         \
-    ROW(eDummy,             eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eStateInstr,        eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eRoot,              eCatNone,       ePrecNone,    eAssocNone,  eInvalid)         \
-    ROW(eEndOfFile,         eCatNone,       ePrecNone,    eAssocNone,  eInvalid)
+#define ORVANC_TOKEN_KINDS(ROW)                                                                                 \
+    ROW(eInvalid,      "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eText,         "",            eCatName,  ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eNumber,       "",            eCatValue, ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eQuotedString, "",            eCatValue, ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eEvent,        "event",       eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eCommand,      "command",     eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eState,        "state",       eCatNone,  ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFunction,     "function",    eCatNone,  ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eEnum,         "enum",        eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eConsts,       "consts",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eButton,       "button",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eUnit,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eAssert,       "assert",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eVerify,       "verify",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eAbstract,     "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFinal,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(ePrivate,      "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eProtected,    "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(ePublic,       "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eStatic,       "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eConst,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(ePermament,    "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eVirtual,      "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eIf,           "if",          eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eThen,         "then",        eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eElse,         "else",        eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eWhile,        "while",       eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eDo,           "do",          eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eSwitch,       "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eCase,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eMulti,        "multi",       eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eTry,          "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eCatch,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFinally,      "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFor,          "for",         eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFrom,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eTo,           "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eForever,      "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eBreak,        "break",       eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eReturn,       "return",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eContinue,     "continue",    eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eGoto,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eThis,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eSuper,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eNull,         "null",        eCatValue, ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFalse,        "false",       eCatValue, ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eTrue,         "true",        eCatValue, ePrecOperand, eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eClass,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eBool,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eDouble,       "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eFloat,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eInt,          "int",         eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eLong,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eString,       "string",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eByte,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eShort,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eChar,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eSync,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eImport,       "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eBase,         "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eRaise,        "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eNew,          "",            eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eDescription,  "description", eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eHotKey,       "hotkey",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eHidden,       "hidden",      eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eAdvanced,     "advanced",    eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(ePriority,     "priority",    eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eItem,         "item",        eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eInclude,      "include",     eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    ROW(eVoid,         "void",        eCatNone,  ePrecNone,    eAssocLeft, eInvalid, eRuleNone)                 \
+    /* Signs, and the kinds that only nodes have. */                                                            \
+    ROW(eHardStop,          "",   eCatNone,       ePrecRoot,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eParenthesesLeft,   "(",  eCatOpen,       ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eParenthesesRight,  ")",  eCatClose,      ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eParentheses,       "",   eCatNone,       ePrecOperand, eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eBracketsLeft,      "[",  eCatIndex,      ePrecAccess,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eBracketsRight,     "]",  eCatIndexClose, ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eBrackets,          "",   eCatBinary,     ePrecOperand, eAssocNone,  eInvalid,         eRuleElement)    \
+    ROW(eBracesLeft,        "{",  eCatNone,       ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eBracesRight,       "}",  eCatNone,       ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eDot,               ".",  eCatDot,        ePrecAccess,  eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eLogicalNot,        "!",  eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid,         eRuleUnary)      \
+    ROW(eBitNot,            "~",  eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid,         eRuleUnary)      \
+    ROW(ePlus,              "+",  eCatBinary,     ePrecSum,     eAssocBoth,  ePlusUnary,       eRuleArithmetic) \
+    ROW(ePlusUnary,         "",   eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid,         eRuleUnary)      \
+    ROW(eMinus,             "-",  eCatBinary,     ePrecSum,     eAssocLeft,  eMinusUnary,      eRuleArithmetic) \
+    ROW(eMinusUnary,        "",   eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid,         eRuleUnary)      \
+    ROW(ePlusPlus,          "++", eCatPrefix,     ePrecUnary,   eAssocRight, ePlusPlusSufix,   eRuleIncrement)  \
+    ROW(ePlusPlusSufix,     "",   eCatPostfix,    ePrecUnary,   eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eMinusMinus,        "--", eCatPrefix,     ePrecUnary,   eAssocRight, eMinusMinusSufix, eRuleIncrement)  \
+    ROW(eMinusMinusSufix,   "",   eCatPostfix,    ePrecUnary,   eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eHash,              "",   eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eHashHash,          "",   eCatPrefix,     ePrecUnary,   eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eMultiply,          "*",  eCatBinary,     ePrecProduct, eAssocBoth,  eInvalid,         eRuleArithmetic) \
+    ROW(eDivide,            "/",  eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid,         eRuleArithmetic) \
+    ROW(eModulus,           "%",  eCatBinary,     ePrecProduct, eAssocLeft,  eInvalid,         eRuleArithmetic) \
+    ROW(eBitAnd,            "&",  eCatBinary,     ePrecProduct, eAssocBoth,  eInvalid,         eRuleArithmetic) \
+    ROW(eBitXor,            "^",  eCatBinary,     ePrecProduct, eAssocBoth,  eInvalid,         eRuleArithmetic) \
+    ROW(eBitOr,             "|",  eCatBinary,     ePrecSum,     eAssocBoth,  eInvalid,         eRuleArithmetic) \
+    ROW(eShiftLeft,         "<<", eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid,         eRuleArithmetic) \
+    ROW(eShiftRight,        ">>", eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid,         eRuleArithmetic) \
+    ROW(eShiftLeft2,        "",   eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eShiftRight2,       "",   eCatBinary,     ePrecSum,     eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eLT,                "<",  eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid,         eRuleOrdering)   \
+    ROW(eLE,                "<=", eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid,         eRuleOrdering)   \
+    ROW(eGT,                ">",  eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid,         eRuleOrdering)   \
+    ROW(eGE,                ">=", eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid,         eRuleOrdering)   \
+    ROW(eEQ,                "==", eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid,         eRuleEquality)   \
+    ROW(eNE,                "!=", eCatBinary,     ePrecCompare, eAssocLeft,  eInvalid,         eRuleEquality)   \
+    ROW(eLogicalAnd,        "&&", eCatBinary,     ePrecAnd,     eAssocLeft,  eInvalid,         eRuleLogical)    \
+    ROW(eLogicalOr,         "||", eCatBinary,     ePrecOr,      eAssocLeft,  eInvalid,         eRuleLogical)    \
+    ROW(eAssign,            "=",  eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleAssignment) \
+    ROW(eAssignMultiply,    "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignDivide,      "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignModulus,     "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignPlus,        "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignMinus,       "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignBitAnd,      "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignBitOr,       "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignBitXor,      "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignShiftLeft,   "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignShiftRight,  "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignShiftLeft2,  "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eAssignShiftRight2, "",   eCatBinary,     ePrecAssign,  eAssocRight, eInvalid,         eRuleNone)       \
+    ROW(eSemicolon,         ";",  eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eComma,             ",",  eCatClose,      ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eColon,             ":",  eCatClose,      ePrecNone,    eAssocLeft,  eInvalid,         eRuleNone)       \
+    ROW(eEmptyInstruction,  "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eBlockInstruction,  "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eSetOfClasses,      "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eFunctionName,      "",   eCatFunction,   ePrecOperand, eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eDummy,             "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eStateInstr,        "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eRoot,              "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)       \
+    ROW(eEndOfFile,         "",   eCatNone,       ePrecNone,    eAssocNone,  eInvalid,         eRuleNone)
 // clang-format on
 
 #define ORVANC_ENUMERATOR(kind, ...) kind,
@@ -183,15 +185,33 @@ public:
         ePrecOperand = 100,
     };
 
-    enum EAssociativity : int { eAssocNone, eAssocLeft, eAssocRight };
+    // eAssocNone is for the kinds that are never inserted as operators. An operator of eAssocBoth gives the
+    // same value however a chain of it is grouped, so code generation may regroup one; the parser groups it
+    // to the left.
+    enum EAssociativity : int { eAssocNone, eAssocLeft, eAssocRight, eAssocBoth };
+
+    // The rules that give an expression its type, in model/expression_types.cpp.
+    enum ETypeRule : int {
+        eRuleNone, // no type
+        eRuleElement,
+        eRuleUnary,
+        eRuleIncrement,
+        eRuleArithmetic,
+        eRuleOrdering,
+        eRuleEquality,
+        eRuleLogical,
+        eRuleAssignment,
+    };
 
     // One row of the table of kinds.
     struct CKindInfo {
         const char* m_pName = nullptr;
+        const char* m_pSpelling = "";
         ECategory m_nCategory = eCatNone;
         EPrecedence m_nPrecedence = ePrecNone;
         EAssociativity m_nAssociativity = eAssocNone;
         EKind m_nAltKind = eInvalid;
+        ETypeRule m_nTypeRule = eRuleNone;
     };
 
     static constexpr int kKindCount = eEndOfFile + 1;
@@ -200,11 +220,12 @@ public:
 
     static const CKindInfo s_aKindInfo[kKindCount];
 
-    static ECategory GetKindCategory(EKind kind) { return s_aKindInfo[kind].m_nCategory; }
-    static int GetKindPrecedence(EKind kind) { return s_aKindInfo[kind].m_nPrecedence; }
-    static EAssociativity GetKindAssociativity(EKind kind) { return s_aKindInfo[kind].m_nAssociativity; }
+    static constexpr ECategory GetKindCategory(EKind kind);
+    static constexpr int GetKindPrecedence(EKind kind);
+    static constexpr EAssociativity GetKindAssociativity(EKind kind);
+    static constexpr ETypeRule GetKindTypeRule(EKind kind);
+    static constexpr bool IsComparison(EKind kind);
     static const char* GetKindName(EKind kind);
-    static bool IsComparison(EKind kind) { return kind >= eLT && kind <= eNE; }
 
     EKind GetKind() const { return m_nKind; }
     ECategory GetCategory() const { return GetKindCategory(m_nKind); }
@@ -235,6 +256,35 @@ private:
     int32_t m_nValue = 0;
     int m_nLine = 0;
 };
+
+#define ORVANC_KIND_INFO(kind, ...) {"CToken::" #kind, __VA_ARGS__},
+inline constexpr CToken::CKindInfo CToken::s_aKindInfo[kKindCount] = {ORVANC_TOKEN_KINDS(ORVANC_KIND_INFO)};
+#undef ORVANC_KIND_INFO
+
+constexpr CToken::ECategory CToken::GetKindCategory(EKind kind)
+{
+    return s_aKindInfo[kind].m_nCategory;
+}
+
+constexpr int CToken::GetKindPrecedence(EKind kind)
+{
+    return s_aKindInfo[kind].m_nPrecedence;
+}
+
+constexpr CToken::EAssociativity CToken::GetKindAssociativity(EKind kind)
+{
+    return s_aKindInfo[kind].m_nAssociativity;
+}
+
+constexpr CToken::ETypeRule CToken::GetKindTypeRule(EKind kind)
+{
+    return s_aKindInfo[kind].m_nTypeRule;
+}
+
+constexpr bool CToken::IsComparison(EKind kind)
+{
+    return GetKindTypeRule(kind) == eRuleOrdering || GetKindTypeRule(kind) == eRuleEquality;
+}
 
 inline void CToken::ClearText()
 {

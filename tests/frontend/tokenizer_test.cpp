@@ -164,4 +164,17 @@ TEST_F(TokenizerTest, GoesOnInTheOuterFileAndStaysAtItsEnd)
     EXPECT_EQ(tokenizer.GetToken().GetLine(), 2);
 }
 
+TEST_F(TokenizerTest, ReadsEverySpellingAsItsKind)
+{
+    std::string text;
+    std::string kinds;
+    for (const CToken::CKindInfo& row : CToken::s_aKindInfo) {
+        if (*row.m_pSpelling != '\0') {
+            text += row.m_pSpelling + " "s;
+            kinds += (kinds.empty() ? "" : " ") + std::string(row.m_pName + "CToken::"s.size());
+        }
+    }
+    EXPECT_EQ(Scan(text), kinds);
+}
+
 } // namespace
