@@ -1,4 +1,5 @@
 #include "codegen/emit/conventions.h"
+#include "codegen/emit/operator_codes.h"
 #include "machine/module_image.h"
 #include "model/constant.h"
 #include "model/operand_nodes.h"
@@ -6,39 +7,6 @@
 #include <optional>
 
 namespace {
-
-// The instruction at the heart of an operator. Note that >> does not keep the sign.
-std::optional<EAsmCode> GetBinaryCode(CToken::EKind kind)
-{
-    // clang-format off
-    switch (kind) {
-    case CToken::ePlus:       return eAsmAdd;
-    case CToken::eMinus:      return eAsmSub;
-    case CToken::eMultiply:   return eAsmImul;
-    case CToken::eDivide:     return eAsmIdiv;
-    case CToken::eModulus:    return eAsmIdiv;
-    case CToken::eBitAnd:     return eAsmAnd;
-    case CToken::eBitXor:     return eAsmXor;
-    case CToken::eBitOr:      return eAsmOr;
-    case CToken::eShiftLeft:  return eAsmShl;
-    case CToken::eShiftRight: return eAsmShr;
-    default:                  return std::nullopt;
-    }
-    // clang-format on
-}
-
-std::optional<EAsmCode> GetUnaryCode(CToken::EKind kind)
-{
-    // clang-format off
-    switch (kind) {
-    case CToken::eBitNot:     return eAsmNot;
-    case CToken::eMinusUnary: return eAsmNeg;
-    case CToken::ePlusPlus:   return eAsmInc;
-    case CToken::eMinusMinus: return eAsmDec;
-    default:                  return std::nullopt;
-    }
-    // clang-format on
-}
 
 bool IsShift(std::optional<EAsmCode> code)
 {
@@ -80,7 +48,7 @@ void EmitShift(EAsmCode code, const CAsmOperand& count, CModuleImage* image)
 // Computes eax = eax op right.
 void EmitBinary(CToken::EKind kind, const CAsmOperand& right, CModuleImage* image)
 {
-    const std::optional<EAsmCode> code = GetBinaryCode(kind);
+    const std::optional<EAsmCode> code = GetOperatorCode(kind).m_nInstruction;
     if (code == eAsmImul) {
         EmitWithScratch(*code, eRegEDX, right, image);
     } else if (code == eAsmIdiv) {
@@ -99,7 +67,7 @@ void EmitBinary(CToken::EKind kind, const CAsmOperand& right, CModuleImage* imag
 
 void CModuleImage::EmitUnary(CToken::EKind kind)
 {
-    if (const std::optional<EAsmCode> code = GetUnaryCode(kind); code && IsEmitPass())
+    if (const std::optional<EAsmCode> code = GetOperatorCode(kind).m_nInstruction; code && IsEmitPass())
         EmitReg(*code, eRegEAX);
 }
 
@@ -123,7 +91,7 @@ void CModuleImage::EmitBinaryNodeReversed(CToken::EKind kind, const CVariableNod
     if (!IsEmitPass())
         return;
 
-    const std::optional<EAsmCode> code = GetBinaryCode(kind);
+    const std::optional<EAsmCode> code = GetOperatorCode(kind).m_nInstruction;
     if (code == eAsmIdiv) {
         EmitRegReg(eAsmMov, eRegEDX, eRegEAX);
         EmitLoadNode(left);
