@@ -20,6 +20,14 @@ const std::map<std::string_view, int> kPrecedences = {
 };
 // clang-format on
 
+// C leaves signed overflow undefined where the script wraps round, and gcc rewrites such arithmetic in ways
+// that can trap. Its >> is arithmetic for negative numbers, and its shifts are undefined for counts
+// beyond 31. So for these operators the twin calls routines of its prelude.
+const std::map<std::string_view, std::string_view> kBinaryRoutines = {
+    {"+", "Add("}, {"-", "Subtract("}, {"*", "Multiply("}, {"<<", "ShiftLeft("}, {">>", "ShiftRight("}};
+const std::map<std::string_view, std::string_view> kPrefixRoutines = {
+    {"-", "Negate("}, {"++", "Increment(&"}, {"--", "Decrement(&"}};
+
 CCode BindAtLeast(int precedence, const CCode& operand)
 {
     return operand.m_nPrecedence >= precedence ? operand : Join({{"(", ""}, operand, {")", ""}});
@@ -52,8 +60,11 @@ CCode Join(std::initializer_list<CCode> parts)
 CCode Prefix(std::string_view sign, const CCode& operand)
 {
     const CCode bound = BindAtLeast(kPrefix, operand);
-    const char* gap = bound.m_strScript.front() == sign.back() ? " " : "";
-    CCode result = Join({{"", "("}, std::string(sign) + gap, bound, {"", ")"}});
+    const std::string script = std::string(sign) + (bound.m_strScript.front() == sign.back() ? " " : "");
+    const auto routine = kPrefixRoutines.find(sign);
+    const CCode opening = routine != kPrefixRoutines.end() ? CCode(script, std::string(routine->second))
+                                                           : CCode(script, '(' + script);
+    CCode result = Join({opening, bound, {"", ")"}});
     result.m_nPrecedence = kPrefix;
     return result;
 }
@@ -62,14 +73,13 @@ CCode Binary(const CCode& left, std::string_view sign, const CCode& right)
 {
     const int precedence = kPrecedences.at(sign);
     const bool groupsRight = sign == "=";
-    const bool isShift = sign == "<<" || sign == ">>";
+    const auto routine = kBinaryRoutines.find(sign);
+    const bool isCall = routine != kBinaryRoutines.end();
     const std::string spaced = ' ' + std::string(sign) + ' ';
 
-    CCode result = Join({{"", !isShift       ? "("
-                              : sign == "<<" ? "ShiftLeft("
-                                             : "ShiftRight("},
+    CCode result = Join({{"", isCall ? std::string(routine->second) : "("},
                          BindAtLeast(precedence + groupsRight, left),
-                         {spaced, isShift ? ", " : spaced},
+                         {spaced, isCall ? ", " : spaced},
                          BindAtLeast(precedence + !groupsRight, right),
                          {"", ")"}});
     result.m_nPrecedence = precedence;

@@ -9,7 +9,8 @@ namespace Twins {
 
 namespace {
 
-// The language and the game as a twin sees them. An array has a spare element at its end, which stands for
+// The language and the game as a twin sees them. Numbers wrap round, so the operators that may overflow work
+// on unsigned ones. An array has a spare element at its end, which stands for
 // all those that do not exist: the stand-in game reads them as 0 and drops what is written to them.
 constexpr char kPrelude[] = R"c(#include <stdio.h>
 typedef int unit;
@@ -18,6 +19,12 @@ static int budget;
 #define SPEND ({ if (--budget <= 0) return 0; 1; })
 #define SEND(step, call) (budget = 200, printf("%c%s -> %d\n", STEP_MARK, step, call))
 #define STEP(step) printf("%c%s\n", STEP_MARK, step)
+static int Add(unsigned a, unsigned b) { return a + b; }
+static int Subtract(unsigned a, unsigned b) { return a - b; }
+static int Multiply(unsigned a, unsigned b) { return a * b; }
+static int Negate(unsigned a) { return -a; }
+static int Increment(int* place) { return *place = Add(*place, 1); }
+static int Decrement(int* place) { return *place = Subtract(*place, 1); }
 static int ShiftLeft(unsigned value, int count) { return value << (count & 31); }
 static int ShiftRight(unsigned value, int count) { return value >> (count & 31); }
 static int* At(int* array, unsigned i) { array[SIZE] = 0; return array + (i < SIZE ? i : SIZE); }

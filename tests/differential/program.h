@@ -15,8 +15,8 @@ struct CProgram {
 
 CProgram MakeProgram(uint32_t seed);
 
-// A whole source for `gcc -fwrapv` that runs the twins in turn. Each prints what its script must log. Between
-// those lines it prints kStepMark and a step for Play, with the result to expect, and at its end kEndMark.
+// A whole source for gcc that runs the twins in turn. Each prints what its script must log. Between those
+// lines it prints kStepMark and a step for Play, with the result to expect, and at its end kEndMark.
 std::string JoinTwins(std::span<const CProgram> programs);
 
 constexpr char kStepMark = '>';

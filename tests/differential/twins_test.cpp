@@ -41,7 +41,7 @@ uint32_t GetSetting(const char* name, uint32_t usual)
 std::vector<std::string> RunTwins(std::span<const CProgram> programs)
 {
     WriteWholeFile("twins.c", JoinTwins(programs));
-    if (RunProcess({"gcc", "-w", "-fwrapv", "twins.c", "-o", "twins"}).m_nExitCode != 0)
+    if (RunProcess({"gcc", "-w", "twins.c", "-o", "twins"}).m_nExitCode != 0)
         return {};
     const CProcessResult result = RunProcess({"./twins"});
     return result.m_nExitCode == 0 ? Split(result.m_strOutput, kEndMark) : std::vector<std::string>();
