@@ -301,10 +301,15 @@ CProgram MakeProgram(uint32_t seed)
     return {seed, WrapLines(code.m_strScript), code.m_strTwin};
 }
 
+std::string TwinPrelude()
+{
+    return "enum { SIZE = " + std::to_string(kArraySize) + ", STEP_MARK = '" + kStepMark + "' };\n" +
+           kPrelude;
+}
+
 std::string JoinTwins(std::span<const CProgram> programs)
 {
-    std::string source =
-        "enum { SIZE = " + std::to_string(kArraySize) + ", STEP_MARK = '" + kStepMark + "' };\n" + kPrelude;
+    std::string source = TwinPrelude();
     std::string calls;
     for (const CProgram& program : programs) {
         source += program.m_strTwin;

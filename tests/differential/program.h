@@ -15,6 +15,10 @@ struct CProgram {
 
 CProgram MakeProgram(uint32_t seed);
 
+// The C that every twin relies on: the stand-ins for the game, and routines for the operators that C means
+// otherwise.
+std::string TwinPrelude();
+
 // A whole source for gcc that runs the twins in turn. Each prints what its script must log. Between those
 // lines it prints kStepMark and a step for Play, with the result to expect, and at its end kEndMark.
 std::string JoinTwins(std::span<const CProgram> programs);

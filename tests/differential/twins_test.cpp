@@ -1,6 +1,7 @@
 // Compiles and runs random scripts, and holds what they do against their twins in C, compiled by gcc.
 // ORVANC_TWINS_COUNT and ORVANC_TWINS_FIRST choose other seeds than the usual few (see `./dev twins`).
 
+#include "differential/code.h"
 #include "differential/program.h"
 #include "support/compile.h"
 #include "support/files.h"
@@ -14,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -35,15 +38,20 @@ uint32_t GetSetting(const char* name, uint32_t usual)
     return text && *text ? std::stoul(text) : usual;
 }
 
+// Builds a source as twins are built, and runs it.
+CProcessResult BuildAndRun(const std::string& source)
+{
+    WriteWholeFile("twins.c", source);
+    const CProcessResult built = RunProcess({"gcc", "-w", "twins.c", "-o", "twins"});
+    return built.m_nExitCode == 0 ? RunProcess({"./twins"}) : built;
+}
+
 #ifdef __i386__
 
 // What each twin printed; fewer than there are programs if something went wrong.
 std::vector<std::string> RunTwins(std::span<const CProgram> programs)
 {
-    WriteWholeFile("twins.c", JoinTwins(programs));
-    if (RunProcess({"gcc", "-w", "twins.c", "-o", "twins"}).m_nExitCode != 0)
-        return {};
-    const CProcessResult result = RunProcess({"./twins"});
+    const CProcessResult result = BuildAndRun(JoinTwins(programs));
     return result.m_nExitCode == 0 ? Split(result.m_strOutput, kEndMark) : std::vector<std::string>();
 }
 
@@ -119,6 +127,35 @@ std::string DescribeFailure()
     const CProgram program = MakeProgram(std::stoul(seed));
     return program.m_strScript + '\n' + JoinTwins({&program, 1}) + "\nSeed " + seed +
            " failed: " + (faults.empty() ? "the process crashed or hung" : faults);
+}
+
+// Scripts wrap round where numbers overflow. Twins must do the same without leaving gcc free to rewrite them
+// into code that traps: with -fwrapv, gcc 12 made n / ~(n & 15) of the first case, which divides by -1 when n
+// is -2147483648.
+TEST(Twins, WrapRoundAsScriptsDo)
+{
+    const CCode n = "n";
+    const std::pair<CCode, int> kCases[] = {
+        {Binary("0", "-", Binary(n, "/", Binary(Binary(n, "&", "15"), "+", "1"))), INT32_MIN},
+        {Binary(n, "+", n), 0},
+        {Binary(n, "-", "1"), INT32_MAX},
+        {Binary(n, "*", "3"), INT32_MIN},
+        {Prefix("-", n), INT32_MIN},
+        {Prefix("--", n), INT32_MAX},
+        {Binary(n, "<<", "1"), 0},
+        {Binary(n, ">>", "33"), 0x40000000},
+    };
+    const CScratchDirectory directory;
+
+    std::string source = TwinPrelude() + "int main()\n{\n    int n;\n";
+    std::string expected;
+    for (const auto& [expression, value] : kCases) {
+        source += "    n = (int)0x80000000;\n    Trace(" + expression.m_strTwin + ");\n";
+        expected += std::to_string(value) + '\n';
+    }
+    const CProcessResult result = BuildAndRun(source + "}\n");
+    EXPECT_EQ(result.m_nExitCode, 0);
+    EXPECT_EQ(result.m_strOutput, expected);
 }
 
 TEST(RandomScripts, DoWhatTheirTwinsDo)
