@@ -1,5 +1,7 @@
 #include "model/class_node.h"
 
+#include <optional>
+
 namespace {
 
 template <class Handler>
@@ -31,9 +33,19 @@ bool CClassNode::AddFunction(CFunctionNode* function)
 
 int CClassNode::FindSignatureIndex(const CSignature* signature) const
 {
-    return m_FunctionIndex.Find(signature->GetNameView(), GetFunctions(), [&](const CFunctionNode* listed) {
-        return listed->GetSignature()->IsEqual(signature);
-    });
+    const auto isEqual = [&](int position) {
+        return GetFunction(position)->GetSignature()->IsEqual(signature);
+    };
+    const std::optional<uint32_t> key = signature->GetKey();
+    if (!key) {
+        const auto getName = [&](int position) { return GetFunction(position)->GetNameView(); };
+        return m_FunctionIndex.Find(signature->GetNameView(), GetFunctionCount(), getName, isEqual);
+    }
+    // A declared parameter is never null, so every listed function has a key.
+    const auto getKey = [&](int position) {
+        return GetFunction(position)->GetSignature()->GetKey().value_or(0);
+    };
+    return m_SignatureIndex.FindByKey(*key, GetFunctionCount(), getKey, isEqual);
 }
 
 int CClassNode::FindFunctionIndex(const CFunctionNode* function) const

@@ -52,5 +52,6 @@ private:
     CDynArray<CRefPtr<CCommandNode>> m_aCommands{};
     CDynArray<CRefPtr<CFunctionNode>> m_aFunctions{};
     CNameIndex m_FunctionIndex{};
+    CNameIndex m_SignatureIndex{};
     CRefPtr<CType> m_pClassType{};
 };

@@ -16,20 +16,24 @@ public:
     template <class GetName, class Test>
     int Find(std::string_view name, int count, GetName getName, Test test) const
     {
-        if (count <= kMaxUnindexed) {
-            for (int position = 0; position < count; ++position) {
-                if (test(position))
-                    return position;
-            }
-            return -1;
-        }
-
-        if (!m_pChains)
-            m_pChains = std::make_unique<CChains>();
-        while (m_pChains->GetCount() < count)
-            m_pChains->Append(Hash(getName(m_pChains->GetCount())), count);
-        return m_pChains->Find(Hash(name), test);
+        if (count <= kMaxUnindexed)
+            return FindAmongFew(count, test);
+        return FindInChains(
+            Hash(name), count, [&](int position) { return Hash(getName(position)); }, test);
     }
+
+    // The same with keys that the caller makes, from names and more: the test must fail wherever `getKey`
+    // gives a key that differs from `key`.
+    template <class GetKey, class Test>
+    int FindByKey(uint32_t key, int count, GetKey getKey, Test test) const
+    {
+        if (count <= kMaxUnindexed)
+            return FindAmongFew(count, test);
+        return FindInChains(key, count, getKey, test);
+    }
+
+    // A name's key, the same in either letter case.
+    static uint32_t Hash(std::string_view name);
 
     // The same for objects that have a GetNameView, with a test that takes the object.
     template <class T, class Test>
@@ -52,6 +56,26 @@ public:
 private:
     // To look at so few names is quicker than to hash one.
     static constexpr int kMaxUnindexed = 8;
+
+    template <class Test>
+    static int FindAmongFew(int count, Test test)
+    {
+        for (int position = 0; position < count; ++position) {
+            if (test(position))
+                return position;
+        }
+        return -1;
+    }
+
+    template <class GetKey, class Test>
+    int FindInChains(uint32_t key, int count, GetKey getKey, Test test) const
+    {
+        if (!m_pChains)
+            m_pChains = std::make_unique<CChains>();
+        while (m_pChains->GetCount() < count)
+            m_pChains->Append(getKey(m_pChains->GetCount()), count);
+        return m_pChains->Find(key, test);
+    }
 
     // The positions of the list, chained in ascending order within buckets of hashes.
     class CChains {
@@ -88,8 +112,6 @@ private:
         CDynArray<CLink> m_aLinks{};
         CDynArray<CBucket> m_aBuckets{};
     };
-
-    static uint32_t Hash(std::string_view name);
 
     mutable std::unique_ptr<CChains> m_pChains{};
 };

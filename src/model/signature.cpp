@@ -62,6 +62,20 @@ bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* 
     return HasName(name) && arguments->GetItems().Matches(GetParamTypes(), &CVariable::HasType);
 }
 
+std::optional<uint32_t> CSignature::GetKey() const
+{
+    // IsSameType takes two types for one only if they are of one kind, and so are their elements.
+    uint64_t key = CNameIndex::Hash(m_strName);
+    for (const CType* type : GetParamTypes()) {
+        for (const CType* part = type; part; part = part->IsArray() ? part->GetElementType() : nullptr) {
+            if (part->IsNull())
+                return std::nullopt;
+            key = (key ^ part->GetKind()) * 0x9E3779B97F4A7C15;
+        }
+    }
+    return static_cast<uint32_t>(key >> 32);
+}
+
 bool CSignatureList::Add(CSignature* signature)
 {
     Append(signature);

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 
 // The address of each built-in function, indexed by native id. Only the game knows the addresses; in the
@@ -63,6 +64,9 @@ public:
     // These compare the name and the parameter types, but not the return type.
     bool IsEqual(const CSignature* other) const;
     bool MatchesDeclaration(std::string_view name, const CVariableList* arguments) const;
+    // Equal signatures have equal keys, made of the name and the kinds of the parameter types. There is no
+    // key when a parameter is null, which passes for any type.
+    std::optional<uint32_t> GetKey() const;
 
 protected:
     CSignature(std::string_view name, TypeSpan types, int32_t nativeId);

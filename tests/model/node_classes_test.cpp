@@ -79,6 +79,54 @@ TEST_F(NodeClasses, FunctionsAreOverloadedByParametersAndCalledInAnyCase)
     EXPECT_EQ(node.FindFunctionByName("Attac"), nullptr);
 }
 
+// Enough overloads that the lookups go through the index, which must find what a search from the front finds.
+TEST_F(NodeClasses, ALookupBySignatureFindsTheFirstEqualFunctionAmongManyOverloads)
+{
+    // The two classes are alike in structure, so they are the same type although their names differ.
+    const std::vector<CType*> types = {Int(),         String(),      ArrayOf(Int()), ArrayOf(String()),
+                                       Class("unit"), Class("tank"), Int()};
+    const auto makeFunction = [&](const char* name, const std::vector<CType*>& parameters) {
+        auto function = MakeRef<CFunctionNode>(name, nullptr);
+        for (CType* parameter : parameters)
+            function->GetArguments()->AddVariable("p" + std::to_string(function->GetArguments()->GetCount()),
+                                                  parameter, CVariable::eVarArgument);
+        return function;
+    };
+    const auto findFirst = [](const CClassNode& node, const CSignature* wanted) -> CSignature* {
+        for (const CFunctionNode* listed : node.GetFunctions()) {
+            if (listed->GetSignature()->IsEqual(wanted))
+                return listed->GetSignature();
+        }
+        return nullptr;
+    };
+
+    CClassNode node("unit", Class("unit"));
+    std::vector<CRefPtr<CFunctionNode>> functions;
+    for (const char* name : {"Pick", "pick"}) {
+        for (CType* first : types) {
+            for (CType* second : types) {
+                for (const std::vector<CType*>& parameters :
+                     {std::vector{first}, std::vector{first, second}}) {
+                    const auto function = functions.emplace_back(makeFunction(name, parameters));
+                    const bool isNew = findFirst(node, function->GetSignature()) == nullptr;
+                    EXPECT_EQ(node.AddFunction(function.Get()), isNew) << functions.size();
+                }
+            }
+        }
+    }
+
+    std::vector<CType*> arguments = types;
+    arguments.push_back(Null());
+    for (CType* first : arguments) {
+        for (CType* second : arguments) {
+            for (const std::vector<CType*>& parameters : {std::vector{first}, std::vector{first, second}}) {
+                const auto wanted = makeFunction("Pick", parameters);
+                EXPECT_EQ(node.FindFunction(wanted->GetSignature()), findFirst(node, wanted->GetSignature()));
+            }
+        }
+    }
+}
+
 TEST_F(NodeClasses, AFunctionsSignatureIsBuiltOnceAndReturnsIntByDefault)
 {
     const auto function = MakeFunction("F", nullptr, String());
