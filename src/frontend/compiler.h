@@ -172,6 +172,7 @@ private:
     State FunctionBlock1, FunctionBlock2, FunctionBlock3;
     State CommandBlock1, CommandBlock2, CommandBlock3, CommandBlock4;
     bool ExpectBlock();
+    bool ExpectBody();
     void ContinueBlock(StateFn then);
     void ContinueRoutineBody(StateFn then);
 
@@ -220,7 +221,8 @@ private:
     CRefPtr<CNode> m_pCurrent{}; // the cursor
     CRefPtr<CNode> m_pRoot{};
 
-    // The expression being read.
+    // The body of the routine or state being read, and the expression being read in it.
+    CNode* m_pBody = nullptr;
     CNode* m_pExpression = nullptr;
     CToken::ECategory m_nPrevCategory = CToken::eCatStart;
     int m_nOpenParentheses = 0;

@@ -20,7 +20,7 @@ void CCompiler::Block2()
 // . '{' declarations statement* '}'
 void CCompiler::EventBlock1()
 {
-    if (ExpectBlock())
+    if (ExpectBody())
         Call(&CCompiler::Declaration1, &CCompiler::EventBlock2);
 }
 
@@ -39,7 +39,7 @@ void CCompiler::EventBlock3()
 // . '{' declarations statement* '}'
 void CCompiler::StateBlock1()
 {
-    if (ExpectBlock())
+    if (ExpectBody())
         Call(&CCompiler::Declaration1, &CCompiler::StateBlock2);
 }
 
@@ -58,7 +58,7 @@ void CCompiler::StateBlock3()
 // . '{' declarations statement* '}'
 void CCompiler::FunctionBlock1()
 {
-    if (ExpectBlock())
+    if (ExpectBody())
         Call(&CCompiler::Declaration1, &CCompiler::FunctionBlock2);
 }
 
@@ -78,7 +78,7 @@ void CCompiler::FunctionBlock3()
 // Only a command may declare more after every second statement; it may still end after any.
 void CCompiler::CommandBlock1()
 {
-    if (ExpectBlock())
+    if (ExpectBody())
         GoTo(&CCompiler::CommandBlock2);
 }
 
@@ -105,6 +105,16 @@ bool CCompiler::ExpectBlock()
     if (!Expect(CToken::eBracesLeft, eErrorExpectedOpenBrace))
         return false;
     Enter<CBlockNode>();
+    return true;
+}
+
+// An inner block declares nothing, so a routine's or a state's body is the innermost scope of the statements
+// in it.
+bool CCompiler::ExpectBody()
+{
+    if (!ExpectBlock())
+        return false;
+    m_pBody = m_pCurrent.Get();
     return true;
 }
 

@@ -59,10 +59,11 @@ void CCompiler::ResolveMember(const char* name)
     dot->ReplaceByFirstChild();
 }
 
-// Going up the tree meets the locals, then the arguments, then the members.
+// Going up the tree meets the locals, then the arguments, then the members. The blocks between the
+// expression and the body have no variables, so the way up starts at the body.
 CVariable* CCompiler::FindVariable(std::string_view name) const
 {
-    for (const CNode* node = m_pExpression; node; node = node->GetParent()) {
+    for (const CNode* node = m_pBody; node; node = node->GetParent()) {
         const CVariableList* scope = GetScopeOf(*node);
         if (CVariable* variable = scope ? scope->FindVariable(name) : nullptr)
             return variable;
