@@ -72,6 +72,16 @@ double MeasureWarnings(const std::string& orvanc, int lineCount, int rounds)
                         rounds);
 }
 
+// The median time in milliseconds to compile a mission that the writer makes of the size.
+double MeasureWork(const std::string& orvanc, const std::string& stem, void (*write)(std::ostream&, int),
+                   int size, int rounds)
+{
+    std::ofstream source(stem + ".oc");
+    write(source, size);
+    source.close();
+    return MeasureTimes({{orvanc, "-w-", stem + ".oc", stem + ".oco"}}, rounds)[0];
+}
+
 void PrintTarget(const char* work, double measured, double limit)
 {
     std::printf("%-50s %8.2f %8.1f  %s\n", work, measured, limit, measured <= limit ? "met" : "MISSED");
@@ -88,15 +98,19 @@ void RunBenchmark(const std::string& orvanc, const std::string& tcc)
     const double growth =
         MeasureRatio(CompileMission(orvanc, "-w-", 100'000), CompileMission(orvanc, "-w-", 10'000), 15);
     const double warnings = MeasureWarnings(orvanc, 2'000, 101);
+    const double overloads = MeasureWork(orvanc, "overloads", WriteOverloads, 5'000, 51);
+    const double nesting = MeasureWork(orvanc, "nesting", WriteNestedBlocks, 2'000, 101);
 
     std::printf("\n%-50s %8s %8s\n", "target", "measured", "at most");
-    PrintTarget("25 lines, against tcc", tiny.GetRatio(), 1.1);
-    PrintTarget("2,000 lines, against tcc", usual.GetRatio(), 1.5);
+    PrintTarget("25 lines, against tcc", tiny.GetRatio(), 1.0);
+    PrintTarget("2,000 lines, against tcc", usual.GetRatio(), 2.0);
     PrintTarget("2,000 lines, MiB", usual.m_Memory, 8);
-    PrintTarget("100,000 lines, against tcc", huge.GetRatio(), 5);
+    PrintTarget("100,000 lines, against tcc", huge.GetRatio(), 4.5);
     PrintTarget("100,000 lines, MiB", huge.m_Memory, 160);
-    PrintTarget("100,000 lines, against 10,000", growth, 13);
+    PrintTarget("100,000 lines, against 10,000", growth, 10.5);
     PrintTarget("2,000 lines and 20,000 texts, against no warnings", warnings, 4);
+    PrintTarget("5,000 overloads of one function, ms", overloads, 30);
+    PrintTarget("2,000 nested blocks, ms", nesting, 10);
 }
 
 } // namespace

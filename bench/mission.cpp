@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -269,6 +270,45 @@ void WriteInt(std::ostream& out, uint32_t value)
 void WriteMission(std::ostream& out, ELanguage language, int lineCount)
 {
     CMissionWriter(out, language).Write(lineCount);
+}
+
+void WriteOverloads(std::ostream& out, int count)
+{
+    // Every list of one to six of these, the shorter lists first.
+    constexpr const char* kTypes[] = {"int", "string", "player", "unitex", "int"};
+    constexpr const char* kSuffixes[] = {"", "", "", "", "[]"};
+    constexpr int kTypeCount = std::size(kTypes);
+
+    out << "mission \"translateMission0Text0\"\n{\n";
+    int arity = 1;
+    int combinationCount = kTypeCount;
+    for (int number = 0, combination = 0; number < count; ++number) {
+        out << "    function int Pick(";
+        for (int i = 0, rest = combination; i < arity; ++i, rest /= kTypeCount)
+            out << (i ? ", " : "") << kTypes[rest % kTypeCount] << " p" << i << kSuffixes[rest % kTypeCount];
+        // A longer one calls the overload that takes its first parameter alone.
+        out << ") { return " << (arity == 1 ? std::to_string(number) : "Pick(p0)") << "; }\n";
+        if (++combination == combinationCount) {
+            combination = 0;
+            ++arity;
+            combinationCount *= kTypeCount;
+        }
+    }
+    // Null fits every type, so that call takes the first overload with two parameters.
+    out << "    state Start\n    {\n        Pick(1);\n        Pick(null, 2);\n        return Start, 20;\n    "
+           "}\n}\n";
+}
+
+void WriteNestedBlocks(std::ostream& out, int depth)
+{
+    out << "mission \"translateMission0Text0\"\n{\n    int nCount;\n\n    state Start\n    {\n";
+    // Each condition names a variable from deeper down than the one before.
+    for (int level = 1; level <= depth; ++level)
+        out << "        if (nCount < " << level << ") {\n";
+    out << "        ++nCount;\n";
+    for (int level = 1; level <= depth; ++level)
+        out << "        }\n";
+    out << "        return Start, 20;\n    }\n}\n";
 }
 
 void WriteLanguageFile(std::ostream& out)
