@@ -23,8 +23,8 @@ struct CRoutineContext {
 // must know of its body: how many temporaries it needs, and which arguments it assigns to. So a translation
 // must decide alike in both passes, and leave it to the emitters to write or not.
 struct CTranslationContext {
-    // The label lives until the labels are reset.
-    CLabel* NewLabel() const { return m_pBlock->GetLabelList()->NewLabel(); }
+    // The label lives until the block makes labels in the next pass.
+    CLabel* NewLabel() const { return m_pBlock->GetLabelList(m_pImage->IsEmitPass())->NewLabel(); }
 
     void PlaceLabel(CLabel* label) const
     {

@@ -48,16 +48,3 @@ void CNode::TranslateChildren(const CTranslationContext& context)
             child->Translate(context);
     }
 }
-
-void CNode::ResetLabels()
-{
-    // No block stands inside an expression.
-    if (IsKind(CToken::eHardStop))
-        return;
-    if (CBlockNode* block = NodeCast<CBlockNode>(this))
-        block->ResetLabelList();
-    for (CNode* child : GetChildren()) {
-        if (child)
-            child->ResetLabels();
-    }
-}

@@ -132,7 +132,6 @@ bool CCompiler::Generate()
     m_pRoot->Normalize();
     m_Module.SetEmitPass(false);
     m_pRoot->Translate(&m_Module);
-    m_pRoot->ResetLabels();
     m_Module.SetEmitPass(true);
     m_pRoot->Translate(&m_Module);
     if (m_Module.HasRefusedInstruction()) {

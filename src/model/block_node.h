@@ -15,9 +15,14 @@ public:
     // The block's scope: the members of the class body, else locals and temporaries. Never null.
     CVariableList* GetVariables() const { return GetOrMake(m_pVariables); }
 
-    // Never null. Each pass of the code generator starts with an empty list.
-    CLabelList* GetLabelList() { return GetOrMake(m_pLabels); }
-    void ResetLabelList() { m_pLabels = nullptr; }
+    // The list of the given pass of the code generator, never null. Each pass starts with an empty list, and
+    // the first request of a pass drops the list of the one before.
+    CLabelList* GetLabelList(int pass)
+    {
+        if (!m_pLabels || m_pLabels->GetPass() != pass)
+            m_pLabels = MakeRef<CLabelList>(pass);
+        return m_pLabels.Get();
+    }
 
 private:
     mutable CRefPtr<CVariableList> m_pVariables{};

@@ -19,9 +19,16 @@ private:
     int m_nId = 0;
 };
 
-// The labels of one block's statements.
+// The labels of one block's statements, made in one pass of the code generator.
 class CLabelList : public CRefList<CLabel> {
 public:
+    explicit CLabelList(int pass = 0) : m_nPass(pass) {}
+
+    int GetPass() const { return m_nPass; }
+
     // The label's id is its position in this list.
     CLabel* NewLabel() { return AppendNew(GetCount()); }
+
+private:
+    int m_nPass = 0;
 };

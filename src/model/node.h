@@ -67,10 +67,9 @@ public:
     bool IsLValue() const;
 
     // Code generation, defined in codegen/. The root of a checked tree is normalized once and then
-    // translated twice, with a reset of the labels in between: in the analysis pass and in the emit pass.
+    // translated twice: in the analysis pass and in the emit pass.
     void Normalize();
     void Translate(CModuleImage* image);
-    void ResetLabels();
 
     // An expression leaves its value in eax; a condition leaves none, but jumps.
     void Translate(const CTranslationContext& context);

@@ -172,19 +172,19 @@ TEST_F(NodeClasses, EachCommandAttributeMarksOnlyItself)
     }
 }
 
-TEST_F(NodeClasses, ALabelOutlivesTheResetOfItsBlocksList)
+TEST_F(NodeClasses, ABlockStartsEachPassWithNewLabelsAndAHeldLabelOutlivesItsList)
 {
     CBlockNode block;
-    block.GetLabelList()->NewLabel();
-    const CRefPtr<CLabel> label = block.GetLabelList()->NewLabel();
+    block.GetLabelList(0)->NewLabel();
+    const CRefPtr<CLabel> label = block.GetLabelList(0)->NewLabel();
     label->SetPosition(40);
+    EXPECT_EQ(label->GetRefCount(), 2);
 
-    block.ResetLabelList();
-
+    EXPECT_EQ(block.GetLabelList(1)->NewLabel()->GetId(), 0);
     EXPECT_EQ(label->GetRefCount(), 1);
     EXPECT_EQ(label->GetId(), 1);
     EXPECT_EQ(label->GetPosition(), 40);
-    EXPECT_EQ(block.GetLabelList()->NewLabel()->GetId(), 0);
+    EXPECT_EQ(block.GetLabelList(1)->NewLabel()->GetId(), 1);
 }
 
 } // namespace
