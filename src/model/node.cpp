@@ -64,9 +64,8 @@ void CNode::SetSlot(int index, CNode* child)
     if (CNode* previous = GetChild(index); previous && previous->m_pParent == this)
         previous->m_pParent = nullptr;
 
-    // The room doubles, which fits an operator's two operands exactly and a long block cheaply.
     if (index >= GetChildCount())
-        m_aChildren.SetSize(index + 1, GetChildCount());
+        m_aChildren.SetSize(index + 1);
     m_aChildren[index] = child;
 
     if (child)

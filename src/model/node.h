@@ -4,6 +4,7 @@
 #include "foundation/ref_object.h"
 #include "foundation/ref_ptr.h"
 #include "model/pointer_range.h"
+#include "model/slot_array.h"
 #include "model/token.h"
 #include "model/type.h"
 
@@ -38,7 +39,7 @@ public:
     int GetChildCount() const { return m_aChildren.GetSize(); }
     CNode* GetChild(int index) const { return index < GetChildCount() ? m_aChildren[index].Get() : nullptr; }
     CNode* GetLastChild() const { return m_aChildren.IsEmpty() ? nullptr : GetChild(GetChildCount() - 1); }
-    CPointerRange<CNode> GetChildren() const { return m_aChildren; }
+    CPointerRange<CNode> GetChildren() const { return {m_aChildren.GetData(), m_aChildren.GetSize()}; }
 
     // Shares the child, which replaces whatever the slot held. Slots are added as needed.
     void AddChild(CNode* child, int position = kFreeSlot);
@@ -94,7 +95,7 @@ private:
     // No slot below this index is empty, which keeps appending to a long block cheap.
     int m_nFilledSlots = 0;
     CNode* m_pParent = nullptr;
-    CDynArray<CRefPtr<CNode>> m_aChildren{};
+    CSlotArray<CNode> m_aChildren{};
     mutable CRefPtr<CType> m_pType{};
 };
 

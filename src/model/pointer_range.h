@@ -33,9 +33,8 @@ public:
     };
 
     CPointerRange() = default;
-    CPointerRange(const CDynArray<CRefPtr<T>>& array) : m_pSlots(array.GetData()), m_nCount(array.GetSize())
-    {
-    }
+    CPointerRange(const CDynArray<CRefPtr<T>>& array) : CPointerRange(array.GetData(), array.GetSize()) {}
+    CPointerRange(const CRefPtr<T>* slots, int count) : m_pSlots(slots), m_nCount(count) {}
 
     int GetCount() const { return m_nCount; }
     T* operator[](int index) const { return m_pSlots[index].Get(); }
