@@ -8,7 +8,8 @@ CCodeSection::CCodeSection()
 
 void CCodeSection::AddLabelFixup(int32_t offset, CLabel* label)
 {
-    m_LabelFixups.Add({offset, label});
+    if (m_bEmitPass)
+        m_LabelFixups.Add({offset, label});
 }
 
 int CCodeSection::ResolveLabelFixups()

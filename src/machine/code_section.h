@@ -30,7 +30,9 @@ public:
     // This is also the offset of the next instruction.
     int32_t GetCodeSize() const { return m_Code.GetSize(); }
 
-    // Only the code generator consults this flag: the emit calls append in either pass.
+    // The translation runs twice, and only its second pass, the emit pass, may leave a trace. Outside it
+    // every call that writes code, fixups or data does nothing, so that the analysis pass can make the very
+    // same calls. A section that no translation drives is always in the emit pass.
     void SetEmitPass(bool emitPass) { m_bEmitPass = emitPass; }
     bool IsEmitPass() const { return m_bEmitPass; }
 
@@ -54,7 +56,7 @@ public:
 
     // The emit calls note here the last four bytes of each instruction that has a fixup operand. The
     // list is only a record: nothing is patched from it.
-    int AddFixup(int32_t offset) { return m_FixupOffsets.Add(offset); }
+    int AddFixup(int32_t offset) { return m_bEmitPass ? m_FixupOffsets.Add(offset) : -1; }
     const CDynArray<int32_t>& GetFixupOffsets() const { return m_FixupOffsets; }
 
     int PutByte(int value);
@@ -109,6 +111,6 @@ protected:
 private:
     int FinishEmit(int length, bool hasFixup);
 
-    bool m_bEmitPass = false;
+    bool m_bEmitPass = true;
     bool m_bRefusedInstruction = false;
 };

@@ -14,6 +14,8 @@ CModuleImage::~CModuleImage() = default;
 
 int CModuleImage::AddDataString(std::string_view text)
 {
+    if (!IsEmitPass())
+        return -1;
     // New bytes are zero, so the terminator is there already.
     const int offset = m_Data.GetSize();
     m_Data.SetSize(offset + static_cast<int>(text.size()) + 1);
@@ -23,6 +25,8 @@ int CModuleImage::AddDataString(std::string_view text)
 
 int CModuleImage::AddDataDword(int32_t value)
 {
+    if (!IsEmitPass())
+        return -1;
     const int offset = m_Data.GetSize();
     for (int shift = 0; shift < 32; shift += 8)
         m_Data.Add(static_cast<uint8_t>(value >> shift));
@@ -31,17 +35,18 @@ int CModuleImage::AddDataDword(int32_t value)
 
 int CModuleImage::AddDataRelocation(int codeOffset)
 {
-    return m_DataRelocations.Add(codeOffset);
+    return IsEmitPass() ? m_DataRelocations.Add(codeOffset) : -1;
 }
 
 int CModuleImage::AddImportFixup(int codeOffset, int nativeId)
 {
-    return m_ImportFixups.Add({codeOffset, nativeId});
+    return IsEmitPass() ? m_ImportFixups.Add({codeOffset, nativeId}) : -1;
 }
 
 void CModuleImage::AddPendingCall(int labelFixup, CSignature* callee)
 {
-    m_PendingCalls.SetAtGrow(labelFixup, callee);
+    if (IsEmitPass())
+        m_PendingCalls.SetAtGrow(labelFixup, callee);
 }
 
 void CModuleImage::SetFunctionCount(int count)

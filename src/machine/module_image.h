@@ -51,6 +51,9 @@ public:
     CModuleImage();
     ~CModuleImage() override;
 
+    // Like the emit calls, the writers of data and fixups below do nothing outside the emit pass, and then
+    // return -1.
+    //
     // These return the data offset of what they append. Equal texts are not shared.
     int AddDataString(std::string_view text);
     int AddDataDword(int32_t value);

@@ -25,7 +25,8 @@ public:
     int32_t GetValue() const { return m_nValue; }
     const char* GetText() const { return m_strText.GetData(); }
 
-    // Where the text is in the module's data block; the first call puts it there. Defined in codegen/.
+    // Where the text is in the module's data block; the first call in the emit pass puts it there, and
+    // any call before that answers -1. Defined in codegen/.
     int32_t GetDataOffset(CModuleImage* image);
 
 private:

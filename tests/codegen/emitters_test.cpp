@@ -60,6 +60,7 @@ TEST(Emitters, AddressEveryKindOfVariableAndWriteOnlyInTheEmitPass)
     };
     for (const CCase& row : cases) {
         CModuleImage image;
+        image.SetEmitPass(false);
         row.m_Emit(image);
         EXPECT_EQ(image.GetCodeSize() + image.GetData().GetSize(), 0) << row.m_pCode;
 

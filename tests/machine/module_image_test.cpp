@@ -47,16 +47,38 @@ TEST(ModuleImage, HoldsTheCalleeOfAPendingCall)
     EXPECT_EQ(callee->GetRefCount(), 1);
 }
 
+TEST(ModuleImage, WritesNothingOutsideTheEmitPass)
+{
+    const auto callee = MakeRef<CSignature>();
+    const auto label = MakeRef<CLabel>();
+    CModuleImage image;
+    image.SetEmitPass(false);
+    image.Emit0(eAsmCdq);
+    image.Emit1(eAsmCall, CAsmImmediate(0, true));
+    image.EmitRegOp(eAsmMov, eRegEAX, CAsmImmediate(8, true));
+    image.EmitRegOp(eAsmShl, eRegEAX, CAsmImmediate(200));
+    image.AddLabelFixup(1, label.Get());
+    image.AddPendingCall(0, callee.Get());
+    for (const int answer : {image.AddDataString("ab"), image.AddDataDword(1), image.AddDataRelocation(1),
+                             image.AddImportFixup(1, 3), image.AddFixup(1)})
+        EXPECT_EQ(answer, -1);
+
+    EXPECT_EQ(ToHex(BodyOf(image)), ToHex(BodyOf(CModuleImage())));
+    EXPECT_EQ(image.GetLabelFixupCount() + image.GetFixupOffsets().GetSize(), 0);
+    EXPECT_EQ(label->GetRefCount() + callee->GetRefCount(), 2);
+    EXPECT_FALSE(image.HasRefusedInstruction());
+}
+
 TEST(ModuleImage, CopiesTheBodyAndNothingElse)
 {
     CModuleImage image;
     FillSample(image);
     image.SetFlag();
-    image.SetEmitPass(true);
+    image.SetEmitPass(false);
 
     CModuleImage copy;
     EXPECT_EQ(ToHex(BodyOf(copy.CopyFrom(image))), ToHex(SampleBody()));
-    EXPECT_FALSE(copy.IsFlagSet() || copy.IsEmitPass());
+    EXPECT_TRUE(!copy.IsFlagSet() && copy.IsEmitPass());
     EXPECT_EQ(BodyOf(copy.CopyFrom(CModuleImage())), BodyOf(CModuleImage()));
 }
 

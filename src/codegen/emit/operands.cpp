@@ -5,7 +5,7 @@
 
 int32_t CConstant::GetDataOffset(CModuleImage* image)
 {
-    if (m_nDataOffset < 0)
+    if (m_nDataOffset < 0 && image->IsEmitPass())
         m_nDataOffset = image->AddDataString(m_strText);
     return m_nDataOffset;
 }

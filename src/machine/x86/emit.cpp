@@ -15,11 +15,15 @@ int Dispatch(CCodeSection& section, const AsmHandlerTable<Handler>& table, int c
 
 int CCodeSection::Emit0(int code)
 {
+    if (!m_bEmitPass)
+        return 0;
     return FinishEmit(Dispatch(*this, g_AsmHandlers0, code), false);
 }
 
 int CCodeSection::Emit1(int code, const CAsmOperand& op)
 {
+    if (!m_bEmitPass)
+        return 0;
     if (op.IsNone())
         return Emit0(code);
     return FinishEmit(Dispatch(*this, g_AsmHandlers1, code, op), op.HasFixup());
@@ -27,6 +31,8 @@ int CCodeSection::Emit1(int code, const CAsmOperand& op)
 
 int CCodeSection::Emit2(int code, const CAsmOperand& op1, const CAsmOperand& op2)
 {
+    if (!m_bEmitPass)
+        return 0;
     if (op2.IsNone())
         return Emit1(code, op1);
     return FinishEmit(Dispatch(*this, g_AsmHandlers2, code, op1, op2), op1.HasFixup() || op2.HasFixup());
