@@ -5,27 +5,21 @@
 
 void CModuleImage::EmitPushEax()
 {
-    if (IsEmitPass())
-        EmitReg(eAsmPush, eRegEAX);
+    EmitReg(eAsmPush, eRegEAX);
 }
 
 void CModuleImage::EmitPopEax()
 {
-    if (IsEmitPass())
-        EmitReg(eAsmPop, eRegEAX);
+    EmitReg(eAsmPop, eRegEAX);
 }
 
 void CModuleImage::EmitPushObject()
 {
-    if (IsEmitPass())
-        EmitReg(eAsmPush, eRegEBX);
+    EmitReg(eAsmPush, eRegEBX);
 }
 
 void CModuleImage::EmitCall(CSignature* callee)
 {
-    if (!IsEmitPass())
-        return;
-
     const int32_t displacement = EmitTransfer(this, eAsmCall);
     if (!callee->IsScript()) {
         AddImportFixup(displacement, callee->GetNativeId());

@@ -11,9 +11,6 @@ constexpr int32_t kLoopBudgetOffset = 4;
 
 void CModuleImage::EmitPrologue(int frameSize, bool hasBudget, bool noSave)
 {
-    if (!IsEmitPass())
-        return;
-
     EmitReg(eAsmPush, eRegEBP);
     EmitRegReg(eAsmMov, eRegEBP, eRegESP);
     if (frameSize != 0)
@@ -38,9 +35,6 @@ void CModuleImage::EmitPrologue(int frameSize, bool hasBudget, bool noSave)
 
 void CModuleImage::EmitEpilogue(int argumentBytes, int frameSize, bool hasBudget, bool noSave)
 {
-    if (!IsEmitPass())
-        return;
-
     if (!noSave) {
         if (hasBudget)
             EmitReg(eAsmPop, eRegEDI);

@@ -13,22 +13,17 @@ void EmitJumpTo(CLabel* label, EAsmCode code, CCodeSection* section)
 
 void CModuleImage::EmitJump(CLabel* label)
 {
-    if (IsEmitPass())
-        EmitJumpTo(label, eAsmJmp, this);
+    EmitJumpTo(label, eAsmJmp, this);
 }
 
 void CModuleImage::EmitCompareJump(CToken::EKind comparison, CLabel* label, bool onTrue, bool swapped)
 {
-    if (!IsEmitPass())
-        return;
     const COperatorCode& row = GetOperatorCode(swapped ? GetOperatorCode(comparison).m_nMirror : comparison);
     EmitJumpTo(label, onTrue ? row.m_nJumpOnTrue : row.m_nJumpOnFalse, this);
 }
 
 void CModuleImage::EmitTestJump(CLabel* label, bool onNonZero)
 {
-    if (!IsEmitPass())
-        return;
     EmitRegReg(eAsmAnd, eRegEAX, eRegEAX);
     EmitJumpTo(label, onNonZero ? eAsmJne : eAsmJe, this);
 }
@@ -36,8 +31,6 @@ void CModuleImage::EmitTestJump(CLabel* label, bool onNonZero)
 // A function that spends the budget returns to a caller that goes on, so the check also leaves below 0.
 void CModuleImage::EmitBudgetCheck(CLabel* exhausted)
 {
-    if (!IsEmitPass())
-        return;
     EmitRegOp(eAsmSub, eRegEDI, CAsmImmediate(1));
     EmitJumpTo(exhausted, eAsmJle, this);
 }

@@ -60,7 +60,7 @@ void CModuleImage::AddDataRelocIfStatic(const CVariable* variable)
 void CModuleImage::EmitLoadObjectPointer(const CVariableNode* node)
 {
     const CVariable* owner = node->GetObjectVariable();
-    if (!IsEmitPass() || !owner)
+    if (!owner)
         return;
     EmitRegOp(eAsmMov, eRegECX, MakeVariableOperand(owner));
     AddDataRelocIfStatic(owner);
@@ -68,36 +68,28 @@ void CModuleImage::EmitLoadObjectPointer(const CVariableNode* node)
 
 void CModuleImage::EmitLoadConstant(CConstant* constant)
 {
-    if (!IsEmitPass())
-        return;
     EmitRegOp(eAsmMov, eRegEAX, MakeConstantOperand(constant));
     AddDataRelocIfString(constant);
 }
 
 void CModuleImage::EmitLoadImmediate(int32_t value)
 {
-    if (IsEmitPass())
-        EmitRegOp(eAsmMov, eRegEAX, CAsmImmediate(value));
+    EmitRegOp(eAsmMov, eRegEAX, CAsmImmediate(value));
 }
 
 void CModuleImage::EmitLoadVariable(const CVariable* variable)
 {
-    if (!IsEmitPass())
-        return;
     EmitRegOp(eAsmMov, eRegEAX, MakeVariableOperand(variable));
     AddDataRelocIfStatic(variable);
 }
 
 void CModuleImage::EmitLoadAddress(const CVariable* variable)
 {
-    if (IsEmitPass())
-        EmitRegOp(eAsmLea, eRegEAX, MakeVariableOperand(variable));
+    EmitRegOp(eAsmLea, eRegEAX, MakeVariableOperand(variable));
 }
 
 void CModuleImage::EmitLoadNode(const CVariableNode* node)
 {
-    if (!IsEmitPass())
-        return;
     EmitLoadObjectPointer(node);
     EmitRegOp(eAsmMov, eRegEAX, MakeNodeOperand(node));
     if (!node->GetObjectVariable())
@@ -106,20 +98,16 @@ void CModuleImage::EmitLoadNode(const CVariableNode* node)
 
 void CModuleImage::EmitStoreVariable(const CVariable* variable)
 {
-    if (IsEmitPass())
-        EmitOpReg(eAsmMov, MakeVariableOperand(variable), eRegEAX);
+    EmitOpReg(eAsmMov, MakeVariableOperand(variable), eRegEAX);
 }
 
 void CModuleImage::EmitStoreNode(const CVariableNode* node)
 {
-    if (!IsEmitPass())
-        return;
     EmitLoadObjectPointer(node);
     EmitOpReg(eAsmMov, MakeNodeOperand(node), eRegEAX);
 }
 
 void CModuleImage::EmitClearEax()
 {
-    if (IsEmitPass())
-        EmitRegReg(eAsmXor, eRegEAX, eRegEAX);
+    EmitRegReg(eAsmXor, eRegEAX, eRegEAX);
 }

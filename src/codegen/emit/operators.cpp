@@ -67,20 +67,17 @@ void EmitBinary(CToken::EKind kind, const CAsmOperand& right, CModuleImage* imag
 
 void CModuleImage::EmitUnary(CToken::EKind kind)
 {
-    if (const std::optional<EAsmCode> code = GetOperatorCode(kind).m_nInstruction; code && IsEmitPass())
+    if (const std::optional<EAsmCode> code = GetOperatorCode(kind).m_nInstruction)
         EmitReg(*code, eRegEAX);
 }
 
 void CModuleImage::EmitBinaryConstant(CToken::EKind kind, CConstant* right)
 {
-    if (IsEmitPass())
-        EmitBinary(kind, MakeConstantOperand(right), this);
+    EmitBinary(kind, MakeConstantOperand(right), this);
 }
 
 void CModuleImage::EmitBinaryNode(CToken::EKind kind, const CVariableNode* right)
 {
-    if (!IsEmitPass())
-        return;
     EmitLoadObjectPointer(right);
     EmitBinary(kind, MakeNodeOperand(right), this);
 }
@@ -88,9 +85,6 @@ void CModuleImage::EmitBinaryNode(CToken::EKind kind, const CVariableNode* right
 // The left operand is a temporary, so ecx is not needed to address it.
 void CModuleImage::EmitBinaryNodeReversed(CToken::EKind kind, const CVariableNode* left)
 {
-    if (!IsEmitPass())
-        return;
-
     const std::optional<EAsmCode> code = GetOperatorCode(kind).m_nInstruction;
     if (code == eAsmIdiv) {
         EmitRegReg(eAsmMov, eRegEDX, eRegEAX);
@@ -110,14 +104,11 @@ void CModuleImage::EmitBinaryNodeReversed(CToken::EKind kind, const CVariableNod
 
 void CModuleImage::EmitCompareConstant(CConstant* constant)
 {
-    if (IsEmitPass())
-        EmitOnRegister(eAsmCmp, eRegEAX, MakeConstantOperand(constant), this);
+    EmitOnRegister(eAsmCmp, eRegEAX, MakeConstantOperand(constant), this);
 }
 
 void CModuleImage::EmitCompareNode(const CVariableNode* node)
 {
-    if (!IsEmitPass())
-        return;
     EmitLoadObjectPointer(node);
     EmitOnRegister(eAsmCmp, eRegEAX, MakeNodeOperand(node), this);
 }
