@@ -21,16 +21,12 @@ struct CRoutineContext {
 //
 // The tree is translated twice. The analysis pass writes nothing, but finds out what a routine's prologue
 // must know of its body: how many temporaries it needs, and which arguments it assigns to. So a translation
-// must decide alike in both passes, and leave it to the emitters to write or not.
+// must decide alike in both passes, and leave it to the image to write or not.
 struct CTranslationContext {
     // The label lives until the block makes labels in the next pass.
     CLabel* NewLabel() const { return m_pBlock->GetLabelList(m_pImage->IsEmitPass())->NewLabel(); }
 
-    void PlaceLabel(CLabel* label) const
-    {
-        if (m_pImage->IsEmitPass())
-            label->SetPosition(m_pImage->GetCodeSize());
-    }
+    void PlaceLabel(CLabel* label) const { m_pImage->PlaceLabel(label); }
 
     CModuleImage* m_pImage = nullptr;
     CRoutineContext* m_pRoutine = nullptr;

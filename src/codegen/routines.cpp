@@ -106,8 +106,7 @@ void TranslateRoutine(CNode* routine, const CTranslationContext& context)
 // A routine that every class has without writing it. It has no locals, no loops and no metadata.
 void GenerateRoutine(int index, CModuleImage* image, auto emitBody)
 {
-    if (image->IsEmitPass())
-        image->SetFunctionEntry(index, StartNumberedRoutine(image), 0);
+    image->SetFunctionEntry(index, StartNumberedRoutine(image), 0);
     image->EmitPrologue(0, false, false);
     emitBody();
     image->EmitEpilogue(kInstanceArgumentBytes, 0, false, false);
@@ -134,27 +133,23 @@ void CNode::TranslateClass(const CTranslationContext& context)
 void CNode::TranslateCommand(const CTranslationContext& context)
 {
     CModuleImage* image = context.m_pImage;
-    if (image->IsEmitPass()) {
-        const auto* command = static_cast<CCommandNode*>(this);
-        const int32_t record = AddCommandRecord(image, command);
-        image->SetFunctionEntry(command->GetIndex(), StartNumberedRoutine(image), record);
-    }
+    const auto* command = static_cast<CCommandNode*>(this);
+    const int32_t record = AddCommandRecord(image, command);
+    image->SetFunctionEntry(command->GetIndex(), StartNumberedRoutine(image), record);
     TranslateRoutine(this, context);
 }
 
 void CNode::TranslateEvent(const CTranslationContext& context)
 {
     CModuleImage* image = context.m_pImage;
-    if (image->IsEmitPass())
-        image->SetHandlerEntry(static_cast<CEventNode*>(this)->GetIndex(), StartNumberedRoutine(image));
+    image->SetHandlerEntry(static_cast<CEventNode*>(this)->GetIndex(), StartNumberedRoutine(image));
     TranslateRoutine(this, context);
 }
 
 void CNode::TranslateState(const CTranslationContext& context)
 {
     CModuleImage* image = context.m_pImage;
-    if (image->IsEmitPass())
-        image->SetStateEntry(static_cast<CStateNode*>(this)->GetNumber(), image->GetCodeSize());
+    image->SetStateEntry(static_cast<CStateNode*>(this)->GetNumber(), image->GetCodeSize());
     TranslateRoutine(this, context);
 }
 

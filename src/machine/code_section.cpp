@@ -6,6 +6,12 @@ CCodeSection::CCodeSection()
     m_FixupOffsets.SetSize(0, kGrowBy);
 }
 
+void CCodeSection::PlaceLabel(CLabel* label) const
+{
+    if (m_bEmitPass)
+        label->SetPosition(GetCodeSize());
+}
+
 void CCodeSection::AddLabelFixup(int32_t offset, CLabel* label)
 {
     if (m_bEmitPass)

@@ -31,8 +31,8 @@ public:
     int32_t GetCodeSize() const { return m_Code.GetSize(); }
 
     // The translation runs twice, and only its second pass, the emit pass, may leave a trace. Outside it
-    // every call that writes code, fixups or data does nothing, so that the analysis pass can make the very
-    // same calls. A section that no translation drives is always in the emit pass.
+    // every call that writes code, fixups or data, or places a label, does nothing, so that the analysis
+    // pass can make the very same calls. A section that no translation drives is always in the emit pass.
     void SetEmitPass(bool emitPass) { m_bEmitPass = emitPass; }
     bool IsEmitPass() const { return m_bEmitPass; }
 
@@ -48,6 +48,8 @@ public:
     // Whether any emit call found no encoding. The code then lacks an instruction and must not be used.
     bool HasRefusedInstruction() const { return m_bRefusedInstruction; }
 
+    // Gives the label the offset of the next instruction.
+    void PlaceLabel(CLabel* label) const;
     // The four bytes at the offset must be the displacement that ends a jump or a call.
     void AddLabelFixup(int32_t offset, CLabel* label);
     int GetLabelFixupCount() const { return m_LabelFixups.GetSize(); }

@@ -56,6 +56,8 @@ void CModuleImage::SetFunctionCount(int count)
 
 void CModuleImage::SetFunctionEntry(int index, int codeOffset, int recordOffset)
 {
+    if (!IsEmitPass())
+        return;
     m_FunctionTable[index].m_nCode = codeOffset;
     m_FunctionTable[index].m_nRecord = recordOffset;
 }
@@ -67,12 +69,14 @@ void CModuleImage::SetHandlerCount(int count)
 
 void CModuleImage::SetHandlerEntry(int index, int codeOffset)
 {
-    m_HandlerTable[index] = codeOffset;
+    if (IsEmitPass())
+        m_HandlerTable[index] = codeOffset;
 }
 
 void CModuleImage::SetStateEntry(int number, int codeOffset)
 {
-    m_StateTable.SetAtGrow(number, codeOffset);
+    if (IsEmitPass())
+        m_StateTable.SetAtGrow(number, codeOffset);
 }
 
 CModuleImage& CModuleImage::CopyFrom(const CModuleImage& other)

@@ -51,8 +51,8 @@ public:
     CModuleImage();
     ~CModuleImage() override;
 
-    // Like the emit calls, the writers of data and fixups below do nothing outside the emit pass, and then
-    // return -1.
+    // Like the emit calls, the writers of data, fixups and table entries below do nothing outside the emit
+    // pass, where those that give an offset or an index give -1. The sizes are set in either pass.
     //
     // These return the data offset of what they append. Equal texts are not shared.
     int AddDataString(std::string_view text);

@@ -51,7 +51,14 @@ TEST(ModuleImage, WritesNothingOutsideTheEmitPass)
 {
     const auto callee = MakeRef<CSignature>();
     const auto label = MakeRef<CLabel>();
-    CModuleImage image;
+    CModuleImage image, expected;
+    // Code from the emit pass, which a label placed later would follow, and sizes, which either pass sets.
+    for (CModuleImage* each : {&image, &expected}) {
+        each->Emit0(eAsmNop);
+        each->SetFunctionCount(2);
+        each->SetHandlerCount(1);
+    }
+
     image.SetEmitPass(false);
     image.Emit0(eAsmCdq);
     image.Emit1(eAsmCall, CAsmImmediate(0, true));
@@ -59,12 +66,16 @@ TEST(ModuleImage, WritesNothingOutsideTheEmitPass)
     image.EmitRegOp(eAsmShl, eRegEAX, CAsmImmediate(200));
     image.AddLabelFixup(1, label.Get());
     image.AddPendingCall(0, callee.Get());
+    image.PlaceLabel(label.Get());
+    image.SetFunctionEntry(1, 6, 3);
+    image.SetHandlerEntry(0, 10);
+    image.SetStateEntry(1, 5);
     for (const int answer : {image.AddDataString("ab"), image.AddDataDword(1), image.AddDataRelocation(1),
                              image.AddImportFixup(1, 3), image.AddFixup(1)})
         EXPECT_EQ(answer, -1);
 
-    EXPECT_EQ(ToHex(BodyOf(image)), ToHex(BodyOf(CModuleImage())));
-    EXPECT_EQ(image.GetLabelFixupCount() + image.GetFixupOffsets().GetSize(), 0);
+    EXPECT_EQ(ToHex(BodyOf(image)), ToHex(BodyOf(expected)));
+    EXPECT_EQ(image.GetLabelFixupCount() + image.GetFixupOffsets().GetSize() + label->GetPosition(), 0);
     EXPECT_EQ(label->GetRefCount() + callee->GetRefCount(), 2);
     EXPECT_FALSE(image.HasRefusedInstruction());
 }
