@@ -36,7 +36,7 @@ void ChargeBudget(const CTranslationContext& context)
 
 void SetState(CNode* number, const CTranslationContext& context)
 {
-    const CNode* classNode = number->FindAncestor({CToken::eClass, CToken::eRoot});
+    const CNode* classNode = number->FindAncestor({CToken::eClass}, CToken::eRoot);
     const CVariableList* members = NodeCast<CBlockNode>(classNode->GetChild(0))->GetVariables();
     number->Translate(context);
     context.m_pImage->EmitStoreVariable(members->FindVariable("$State"));
@@ -121,7 +121,7 @@ void CNode::TranslateContinue(const CTranslationContext& context)
 // A state names the next state, and its result is the delay, which may be missing or empty.
 void CNode::TranslateReturn(const CTranslationContext& context)
 {
-    if (FindAncestor({CToken::eState, CToken::eClass})) {
+    if (FindAncestor({CToken::eState}, CToken::eClass)) {
         SetState(GetChild(0), context);
         if (CNode* delay = GetChild(1); delay && delay->GetChild(0))
             delay->Translate(context);

@@ -11,16 +11,6 @@ bool IsListed(const CNode* node, KindList kinds)
     return std::find(kinds.begin(), kinds.end(), node->GetKind()) != kinds.end();
 }
 
-bool IsFirstKind(const CNode* node, KindList kinds)
-{
-    return node->IsKind(*kinds.begin());
-}
-
-bool IsBarrier(const CNode* node, KindList kinds)
-{
-    return !IsFirstKind(node, kinds) && node->IsKind(*(kinds.end() - 1));
-}
-
 } // namespace
 
 CNode::CNode(CToken::EKind kind, CType* type)
@@ -143,22 +133,24 @@ void CNode::InsertOperator(CNode* node, int position, CToken::EAssociativity ass
         AddChild(node, position);
 }
 
-CNode* CNode::FindAncestor(KindList kinds) const
+CNode* CNode::FindAncestor(KindList kinds, std::optional<CToken::EKind> stop) const
 {
     for (CNode* ancestor = m_pParent; ancestor; ancestor = ancestor->m_pParent) {
         if (IsListed(ancestor, kinds))
-            return IsBarrier(ancestor, kinds) ? nullptr : ancestor;
+            return ancestor;
+        if (ancestor->GetKind() == stop)
+            return nullptr;
     }
     return nullptr;
 }
 
-CNode* CNode::FindOutermostAncestor(KindList kinds) const
+CNode* CNode::FindOutermostAncestor(CToken::EKind nearest, KindList kinds, CToken::EKind stop) const
 {
     CNode* outermost = nullptr;
     for (CNode* ancestor = m_pParent; ancestor; ancestor = ancestor->m_pParent) {
-        if (IsFirstKind(ancestor, kinds))
+        if (ancestor->IsKind(nearest))
             return ancestor;
-        if (IsBarrier(ancestor, kinds))
+        if (ancestor->IsKind(stop))
             return outermost;
         if (IsListed(ancestor, kinds))
             outermost = ancestor;

@@ -9,6 +9,7 @@
 #include "model/type.h"
 
 #include <initializer_list>
+#include <optional>
 
 class CModuleImage;
 struct CBranch;
@@ -55,12 +56,14 @@ public:
     // goes below it; any other goes above the highest node that binds tighter than the operator.
     void InsertOperator(CNode* node, int position, CToken::EAssociativity associativity);
 
-    // The nearest ancestor of one of the kinds. When several are given, the last is not looked for but is
-    // a barrier, which ends the search with null.
-    CNode* FindAncestor(std::initializer_list<CToken::EKind> kinds) const;
-    // The nearest ancestor of the first kind or, when the barrier comes first, the outermost one below it
-    // of the kinds in between. Null when neither the first kind nor the barrier is met.
-    CNode* FindOutermostAncestor(std::initializer_list<CToken::EKind> kinds) const;
+    // The nearest ancestor of one of the kinds; null when there is none, or when an ancestor of the kind
+    // `stop` comes first.
+    CNode* FindAncestor(std::initializer_list<CToken::EKind> kinds,
+                        std::optional<CToken::EKind> stop = {}) const;
+    // The nearest ancestor of the kind `nearest` or, when an ancestor of the kind `stop` comes first, the
+    // outermost one below that of the kinds listed. Null when neither `nearest` nor `stop` is met.
+    CNode* FindOutermostAncestor(CToken::EKind nearest, std::initializer_list<CToken::EKind> kinds,
+                                 CToken::EKind stop) const;
 
     // The type of this expression, or null when its operands do not fit. A type is worked out once, in
     // the mode of the first call. This recurses, so the caller bounds the depth of the tree.

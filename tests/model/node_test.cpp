@@ -147,7 +147,7 @@ TEST(Node, RewiringKeepsTheSlotAndSurvivesLosingTheLastReference)
     EXPECT_EQ(Show(&root), "(1 4 3)");
 }
 
-TEST(Node, TheLastOfSeveralKindsIsABarrier)
+TEST(Node, AnAncestorSearchEndsAtItsStop)
 {
     CNode root(CToken::eRoot);
     CNode* outerLoop = AddChain(&root, {CToken::eIf, CToken::eFor});
@@ -156,16 +156,16 @@ TEST(Node, TheLastOfSeveralKindsIsABarrier)
 
     EXPECT_EQ(node->FindAncestor({CToken::eRoot}), &root);
     EXPECT_EQ(node->FindAncestor({CToken::eDo}), nullptr);
-    EXPECT_EQ(node->FindAncestor({CToken::eDo, CToken::eFor, CToken::eWhile, CToken::eIf}), innerLoop);
-    EXPECT_EQ(node->FindAncestor({CToken::eFor, CToken::eReturn}), nullptr);
-    EXPECT_EQ(node->FindAncestor({CToken::eBreak, CToken::eContinue}), nullptr);
+    EXPECT_EQ(node->FindAncestor({CToken::eDo, CToken::eFor, CToken::eWhile}, CToken::eIf), innerLoop);
+    EXPECT_EQ(node->FindAncestor({CToken::eFor}, CToken::eReturn), nullptr);
+    EXPECT_EQ(node->FindAncestor({CToken::eBreak}, CToken::eContinue), nullptr);
 
-    EXPECT_EQ(node->FindOutermostAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eIf}),
+    EXPECT_EQ(node->FindOutermostAncestor(CToken::eDo, {CToken::eWhile, CToken::eFor}, CToken::eIf),
               outerLoop);
-    EXPECT_EQ(node->FindOutermostAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eReturn}),
+    EXPECT_EQ(node->FindOutermostAncestor(CToken::eDo, {CToken::eWhile, CToken::eFor}, CToken::eReturn),
               innerLoop);
-    EXPECT_EQ(node->FindOutermostAncestor({CToken::eWhile, CToken::eFor, CToken::eIf}), innerLoop);
-    EXPECT_EQ(node->FindOutermostAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eBreak}),
+    EXPECT_EQ(node->FindOutermostAncestor(CToken::eWhile, {CToken::eFor}, CToken::eIf), innerLoop);
+    EXPECT_EQ(node->FindOutermostAncestor(CToken::eDo, {CToken::eWhile, CToken::eFor}, CToken::eBreak),
               nullptr);
 }
 

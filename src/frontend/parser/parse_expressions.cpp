@@ -185,7 +185,7 @@ void CCompiler::CloseParenthesis()
 
 void CCompiler::CloseIndex()
 {
-    CNode* bracket = m_pCurrent->FindAncestor({CToken::eBracketsLeft, CToken::eHardStop});
+    CNode* bracket = m_pCurrent->FindAncestor({CToken::eBracketsLeft}, CToken::eHardStop);
     if (!bracket)
         return PassBack();
     bracket->SetKind(CToken::eBrackets);
@@ -196,7 +196,7 @@ CNode* CCompiler::FindOpenParenthesis() const
 {
     if (m_pCurrent->IsKind(CToken::eParenthesesLeft))
         return m_pCurrent.Get();
-    return m_pCurrent->FindAncestor({CToken::eParenthesesLeft, CToken::eHardStop});
+    return m_pCurrent->FindAncestor({CToken::eParenthesesLeft}, CToken::eHardStop);
 }
 
 // A built-in function wins over one of the script that has the same name and parameter types.

@@ -153,7 +153,7 @@ void CCompiler::ExpectLoopJump(CToken::EKind keyword, EError outsideLoop, StateF
 {
     if (!ExpectStatement(keyword))
         return;
-    if (m_pCurrent->FindAncestor({CToken::eDo, CToken::eWhile, CToken::eFor, CToken::eCommand}))
+    if (m_pCurrent->FindAncestor({CToken::eDo, CToken::eWhile, CToken::eFor}, CToken::eCommand))
         GoTo(next);
     else
         Fail(outsideLoop);

@@ -93,7 +93,7 @@ void CCompiler::Return6()
 const CRoutineNode* CCompiler::FindRoutine() const
 {
     return NodeCast<CRoutineNode>(
-        m_pCurrent->FindAncestor({CToken::eFunction, CToken::eEvent, CToken::eCommand, CToken::eClass}));
+        m_pCurrent->FindAncestor({CToken::eFunction, CToken::eEvent, CToken::eCommand}, CToken::eClass));
 }
 
 // A handler has a body only once its header has matched a declaration, so that is found again.
