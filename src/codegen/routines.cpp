@@ -93,14 +93,16 @@ void TranslateRoutine(CNode* routine, const CTranslationContext& context)
     const int frameSize = locals->GetDataSize();
     const int argumentBytes = LayOutArguments(routine);
     const bool noSave = routine->IsKind(CToken::eFunction);
+    // Every routine of the source has a loop budget, whether it loops or not.
+    constexpr bool hasBudget = true;
 
-    image->EmitPrologue(frameSize, routine->HasLoopBudget(), noSave);
+    image->EmitPrologue(frameSize, hasBudget, noSave);
     ClearObjects(locals, image);
     const CRefPtr<CVariableList> retained = RetainAssignedArguments(routine, image);
     TranslateBody(body, context);
     image->EmitReleaseMembers(locals);
     image->EmitReleaseMembers(retained.Get());
-    image->EmitEpilogue(argumentBytes, frameSize, routine->HasLoopBudget(), noSave);
+    image->EmitEpilogue(argumentBytes, frameSize, hasBudget, noSave);
 }
 
 // A routine that every class has without writing it. It has no locals, no loops and no metadata.

@@ -78,7 +78,6 @@ public:
     // An expression leaves its value in eax; a condition leaves none, but jumps.
     void Translate(const CTranslationContext& context);
     void TranslateCondition(const CTranslationContext& context, const CBranch& branch);
-    bool HasLoopBudget() const { return true; }
 
 private:
     using Translator = void(const CTranslationContext& context);
