@@ -112,6 +112,8 @@ public:
     //                      missing command    current button out of range    `button` out of range
     //   index, value       -1                 -1                             -1
     //   texts              ""                 "???"                          null
+    //
+    // The game asks for the index under three names, so the second and the third must stay.
     int GetButtonIndex(int command, const void* instance) const;
     int GetButtonIndex2(int command, const void* instance) const { return GetButtonIndex(command, instance); }
     int GetButtonIndex3(int command, const void* instance) const { return GetButtonIndex(command, instance); }
