@@ -36,7 +36,7 @@ bool CBufferedStream::Open(int mode, int baseOffset, int length)
     if (!CStream::Open(mode))
         return false;
 
-    m_pBuffer = std::make_unique<uint8_t[]>(kBufferSize);
+    m_pBuffer = std::make_unique_for_overwrite<uint8_t[]>(GetBufferSize());
     m_nLimit = reads ? 0 : kBufferSize;
     m_nPosition = 0;
     m_nBufferStart = 0;
@@ -262,7 +262,7 @@ void CBufferedStream::FillBuffer()
     m_nPosition = 0;
 
     uint8_t* room = &m_pBuffer[kept];
-    int count = kBufferSize - kept;
+    int count = GetBufferSize() - kept;
     SetState(IsCompressed() ? ReadCompressed(room, count) : ReadWindow(room, count, m_nBufferStart + kept));
     m_nLimit = kept + count;
 }

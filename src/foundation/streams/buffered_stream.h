@@ -19,7 +19,10 @@ static_assert(std::endian::native == std::endian::little, "Values are stored as 
 // Nothing points into the object itself, so it may be moved as bytes.
 class CBufferedStream : public CStream {
 public:
+    // A writer hands the medium, or zlib, this much at a time. A reader takes larger blocks, so that a long
+    // source is read in a few calls rather than thousands.
     static constexpr int kBufferSize = 512;
+    static constexpr int kReadBufferSize = 64 << 10;
     static constexpr int kEndOfData = -1;
     static constexpr int kNoLength = -1;
     static constexpr int kNoDelimiter = -1;
@@ -152,6 +155,7 @@ private:
     bool CanWrite();
     bool Allows(EMode direction);
     bool IsCompressed() const { return TestMode(eModeLevelMask) != 0; }
+    int GetBufferSize() const { return TestMode(eModeRead) ? kReadBufferSize : kBufferSize; }
     int Tell(EMode direction) const;
     int64_t GetSeekTarget(int offset, int origin) const;
     void Advance(int written);
