@@ -90,7 +90,11 @@ CSignature* CSignatureList::FindByName(std::string_view name) const
 
 CSignature* CSignatureList::FindEqual(const CSignature* signature) const
 {
-    const auto isEqual = [&](const CSignature* entry) { return entry->IsEqual(signature); };
+    // A built-in family has 127 overloads of one name, and their counts of parameters part them sooner.
+    const int count = signature->GetParamTypes().GetCount();
+    const auto isEqual = [&](const CSignature* entry) {
+        return entry->GetParamTypes().GetCount() == count && entry->IsEqual(signature);
+    };
     return GetItems().GetFound(m_Index.Find(signature->GetNameView(), GetItems(), isEqual));
 }
 
