@@ -28,7 +28,7 @@ void ForEachName(const CRowName& name, Visit visit)
     }
 }
 
-CRefPtr<CSignature> MakeFunction(const CMemberRow& row, std::string_view name, TypeSpan types)
+CRefPtr<CSignature> MakeFunction(const CMemberRow& row, const CStr& name, TypeSpan types)
 {
     auto function = MakeRef<CSignature>(nullptr, row.Has(Static), row.Has(ArrayOperation), name, types);
     if (row.Has(Method))
@@ -86,7 +86,8 @@ void CLibraryBuilder::ForEachMember(std::span<const CMemberRow> rows, Visit visi
 {
     for (const CMemberRow& row : rows) {
         ForEachName(row.m_Name, [&](std::string_view name, int) {
-            ForEachOverload(row, [&](TypeSpan types) { visit(row, name, types); });
+            const CStr text(name);
+            ForEachOverload(row, [&](TypeSpan types) { visit(row, text, types); });
         });
     }
 }
@@ -98,10 +99,10 @@ void CLibraryBuilder::AddMembers(const CClassTables& tables)
     m_apTypes[Element] = type->GetElementType();
 
     AddFunctions(tables);
-    ForEachMember(tables.m_Events, [&](const CMemberRow&, std::string_view name, TypeSpan types) {
+    ForEachMember(tables.m_Events, [&](const CMemberRow&, const CStr& name, TypeSpan types) {
         type->AttachEvent(MakeRef<CEventSignature>(name, types));
     });
-    ForEachMember(tables.m_Commands, [&](const CMemberRow&, std::string_view name, TypeSpan types) {
+    ForEachMember(tables.m_Commands, [&](const CMemberRow&, const CStr& name, TypeSpan types) {
         type->AttachCommand(MakeRef<CCommandSignature>(name, types));
     });
     for (std::span<const CConstantRow> group : tables.m_Constants)
@@ -113,7 +114,7 @@ void CLibraryBuilder::AddFunctions(const CClassTables& tables)
     CDynArray<CRefPtr<CSignature>> functions;
     for (const CMemberBlock& block : tables.m_Functions) {
         m_apTypes[Target] = GetType(block.m_nTarget);
-        ForEachMember(block.m_Rows, [&](const CMemberRow& row, std::string_view name, TypeSpan types) {
+        ForEachMember(block.m_Rows, [&](const CMemberRow& row, const CStr& name, TypeSpan types) {
             functions.Add(MakeFunction(row, name, types));
         });
     }

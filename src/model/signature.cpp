@@ -9,13 +9,12 @@ CDynArray<void*> g_NativeFunctions;
 CSignature::CSignature(std::string_view name, TypeSpan types) : CSignature(name, types, 0) {}
 
 CSignature::CSignature(void* native, bool isStatic, std::string_view name, TypeSpan types)
-    : CSignature(native, isStatic, false, name, types)
+    : CSignature(native, isStatic, false, CStr(name), types)
 {
 }
 
-CSignature::CSignature(void* native, bool isStatic, bool isArrayOperation, std::string_view name,
-                       TypeSpan types)
-    : CSignature(name, types)
+CSignature::CSignature(void* native, bool isStatic, bool isArrayOperation, const CStr& name, TypeSpan types)
+    : CSignature(name, types, 0)
 {
     m_bStatic = isStatic;
     m_bArrayOperation = isArrayOperation;
@@ -23,6 +22,11 @@ CSignature::CSignature(void* native, bool isStatic, bool isArrayOperation, std::
 }
 
 CSignature::CSignature(std::string_view name, TypeSpan types, int32_t nativeId)
+    : CSignature(CStr(name), types, nativeId)
+{
+}
+
+CSignature::CSignature(const CStr& name, TypeSpan types, int32_t nativeId)
     : m_strName(name), m_nNativeId(nativeId)
 {
     types = TakeUntilNull(types);

@@ -36,7 +36,7 @@ public:
     // A built-in function or method. It takes the next native id, so the order of construction is what
     // the game links by.
     CSignature(void* native, bool isStatic, std::string_view name, TypeSpan types);
-    CSignature(void* native, bool isStatic, bool isArrayOperation, std::string_view name, TypeSpan types);
+    CSignature(void* native, bool isStatic, bool isArrayOperation, const CStr& name, TypeSpan types);
 
     const char* GetNameText() const { return m_strName.GetData(); }
     std::string_view GetNameView() const { return m_strName; }
@@ -70,6 +70,8 @@ public:
 
 protected:
     CSignature(std::string_view name, TypeSpan types, int32_t nativeId);
+    // The overloads of a family share the text of their name.
+    CSignature(const CStr& name, TypeSpan types, int32_t nativeId);
 
 private:
     CStr m_strName{};
