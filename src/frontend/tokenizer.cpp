@@ -40,13 +40,22 @@ bool IsWordChar(int character)
     return IsLetter(character) || IsDigit(character) || character == '_';
 }
 
-bool OpenText(CFileStream& file, const char* path)
+// A read that fails part of the way keeps what came before, as if the file ended there.
+bool ReadText(const char* path, std::string& text)
 {
     // Looking for a header and a byte order mark runs into the end of an empty or one-byte file.
-    file.Open(path, CStream::eModeRead | CStream::eModeText);
+    CFileStream file(path, CStream::eModeRead | CStream::eModeText);
     if (file.GetState() == CStream::eStateEnd)
         file.SetState(CStream::eStateGood);
-    return file.IsGood();
+    if (!file.IsGood())
+        return false;
+
+    // The stream gives at most as many bytes as the file holds.
+    int length = 0;
+    text.resize(file.GetFileSize());
+    file.ReadCounted(text.data(), static_cast<int>(text.size()), &length);
+    text.resize(length);
+    return true;
 }
 
 } // namespace
@@ -54,7 +63,7 @@ bool OpenText(CFileStream& file, const char* path)
 bool CTokenizer::Open(const char* path, std::string_view baseDirectory)
 {
     auto file = std::make_unique<CSourceFile>();
-    if (!OpenText(file->m_File, path))
+    if (!ReadText(path, file->m_strText))
         return false;
 
     file->m_strPath = path;
@@ -79,7 +88,9 @@ inline int CTokenizer::GetChar()
         return file.m_nPushedBackChar;
     }
 
-    const int character = file.m_File.GetByte();
+    if (file.m_nNext == file.m_strText.size())
+        return kEndOfFile;
+    const int character = static_cast<uint8_t>(file.m_strText[file.m_nNext++]);
     if (IsLineEnd(character))
         ++file.m_nLine;
     return character;

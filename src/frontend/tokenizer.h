@@ -7,11 +7,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 // One open source file, and how far it has been read.
 struct CSourceFile {
-    CFileStream m_File{};
+    // All of the file as its stream delivers it: past any header and byte order mark, and with each CR LF
+    // made one line feed. A file is read at once, since going to the stream for each character costs more
+    // than the rest of the lexer.
+    std::string m_strText{};
+    size_t m_nNext = 0;
     bool m_bCharPushedBack = false;
     int m_nPushedBackChar = 0;
     // Only the current token can be given back, so a count is all there is to save.

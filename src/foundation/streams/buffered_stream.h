@@ -19,8 +19,8 @@ static_assert(std::endian::native == std::endian::little, "Values are stored as 
 // Nothing points into the object itself, so it may be moved as bytes.
 class CBufferedStream : public CStream {
 public:
-    // A writer hands the medium, or zlib, this much at a time. A reader takes larger blocks, so that a long
-    // source is read in a few calls rather than thousands.
+    // A writer hands the medium, or zlib, this much at a time. A reader takes up to 64 KiB, so that a long
+    // source is read in a few calls rather than thousands, but no more than its data.
     static constexpr int kBufferSize = 512;
     static constexpr int kReadBufferSize = 64 << 10;
     static constexpr int kEndOfData = -1;
@@ -155,7 +155,6 @@ private:
     bool CanWrite();
     bool Allows(EMode direction);
     bool IsCompressed() const { return TestMode(eModeLevelMask) != 0; }
-    int GetBufferSize() const { return TestMode(eModeRead) ? kReadBufferSize : kBufferSize; }
     int Tell(EMode direction) const;
     int64_t GetSeekTarget(int offset, int origin) const;
     void Advance(int written);
@@ -169,6 +168,7 @@ private:
     void WritePlain(int flush);
 
     std::unique_ptr<uint8_t[]> m_pBuffer;
+    int m_nCapacity = 0;        // a reader's buffer is made by its first refill, when its length is known
     int m_nLimit = 0;           // the end of a reader's valid bytes, or of a writer's room
     int m_nPosition = 0;        // the next byte of the buffer to read or write
     int64_t m_nBufferStart = 0; // the offset of the buffer in the uncompressed data
