@@ -128,7 +128,7 @@ void CLibraryBuilder::AddConstants(std::span<const CConstantRow> rows)
 {
     for (const CConstantRow& row : rows) {
         ForEachName(row.m_Name, [&](std::string_view name, int position) {
-            GetType(Self)->AddConstant(name, row.m_nValue + position);
+            GetType(Self)->AppendConstant(name, row.m_nValue + position);
         });
     }
 }

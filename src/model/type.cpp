@@ -258,8 +258,13 @@ bool CType::AddConstant(std::string_view name, int32_t value)
 {
     if (FindOwnConstant(name) >= 0)
         return false;
-    m_aConstants.Add({CStr(name), value});
+    AppendConstant(name, value);
     return true;
+}
+
+void CType::AppendConstant(std::string_view name, int32_t value)
+{
+    m_aConstants.Add({CStr(name), value});
 }
 
 bool CType::SetConstant(std::string_view name, int32_t value)

@@ -118,6 +118,8 @@ public:
 
     // Refuses a name that this type already has; a constant of a base may be hidden.
     bool AddConstant(std::string_view name, int32_t value);
+    // Takes a name that the caller knows to be new, without a lookup.
+    void AppendConstant(std::string_view name, int32_t value);
     // Changes one of this type's own constants. An unknown name is no failure.
     bool SetConstant(std::string_view name, int32_t value);
     const char* GetLastConstantName() const;

@@ -234,6 +234,17 @@ TEST_F(Library, FindsByNameTheNearestFunctionWithTheHighestId)
         EXPECT_EQ(FindClass(className)->FindFunction(name)->GetNativeId(), id) << className << " " << name;
 }
 
+// The library adds its constants without looking each one up first.
+TEST_F(Library, GivesEachConstantOfAClassItsOwnName)
+{
+    for (const auto& [className, type] : GetAllClasses()) {
+        std::map<std::string, int> counts;
+        for (const CNamedConstant& constant : type->GetConstants())
+            EXPECT_EQ(++counts[std::string(constant.m_strName)], 1)
+                << className << " " << constant.m_strName.GetData();
+    }
+}
+
 TEST_F(Library, FindsTheFunctionsThatGeneratedCodeCalls)
 {
     CType* const intType = g_pIntType.Get();
