@@ -33,6 +33,8 @@ void CreateBuiltinClasses()
 
     for (EType type : kListedClasses)
         g_ClassList.Add(library.GetType(type));
+    // Some functions are made only when a script asks for them, but their ids are taken.
+    g_NativeFunctions.SetSize(kNativeIdCount);
 }
 
 void FreeBuiltinClasses()

@@ -3,6 +3,7 @@
 #include "foundation/dyn_array.h"
 #include "model/signature.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <string_view>
@@ -28,13 +29,61 @@ void ForEachName(const CRowName& name, Visit visit)
     }
 }
 
-CRefPtr<CSignature> MakeFunction(const CMemberRow& row, const CStr& name, TypeSpan types)
+CRefPtr<CSignature> MakeFunction(const CMemberRow& row, const CStr& name, TypeSpan types, int32_t nativeId)
 {
-    auto function = MakeRef<CSignature>(nullptr, row.Has(Static), row.Has(ArrayOperation), name, types);
+    auto function =
+        MakeRef<CSignature>(nullptr, nativeId, row.Has(Static), row.Has(ArrayOperation), name, types);
     if (row.Has(Method))
         function->SetDotCallable();
     return function;
 }
+
+// Visits each list of types that a tail stands for, after the result and parameters in `head`. The longest
+// tails come first, and those of one length count up in binary, with string as 0 and int as 1.
+template <class Visit>
+void ForEachTail(TypeSpan head, CType* intType, CType* stringType, Visit visit)
+{
+    CType* types[1 + kMaxParams + kMaxTailLength] = {};
+    CType** const tail = std::copy(head.begin(), head.end(), types);
+    for (int length = kMaxTailLength; length > 0; --length) {
+        for (int bits = 0; bits < 1 << length; ++bits) {
+            for (int i = 0; i < length; ++i)
+                tail[length - 1 - i] = bits & 1 << i ? intType : stringType;
+            visit(TypeSpan(types, tail + length));
+        }
+    }
+}
+
+// The overloads of one name that a row with a tail stands for. A script seldom calls more than a few of the
+// families, so each is made when a lookup first asks for its name.
+class CFamily final : public CDeferredFunctions {
+public:
+    CFamily(const CMemberRow& row, const CStr& name, int32_t firstId, TypeSpan head, CType* intType,
+            CType* stringType)
+        : CDeferredFunctions(name), m_Row(row), m_nFirstId(firstId), m_pIntType(intType),
+          m_pStringType(stringType)
+    {
+        for (CType* type : head)
+            m_aHead.Add(type);
+    }
+
+    void Make(CSignatureList& functions) const override
+    {
+        CType* head[1 + kMaxParams] = {};
+        std::ranges::transform(m_aHead, head, &CRefPtr<CType>::Get);
+        int32_t id = m_nFirstId;
+        ForEachTail(
+            TypeSpan(head, m_aHead.GetSize()), m_pIntType.Get(), m_pStringType.Get(),
+            [&](TypeSpan types) { functions.Add(MakeFunction(m_Row, GetName(), types, id++).Get()); });
+    }
+
+private:
+    CMemberRow m_Row{};
+    int32_t m_nFirstId = 0;
+    CDynArray<CRefPtr<CType>> m_aHead{};
+    CRefPtr<CType> m_pIntType{};
+    CRefPtr<CType> m_pStringType{};
+};
 
 } // namespace
 
@@ -54,30 +103,29 @@ CLibraryBuilder::CLibraryBuilder()
     }
 }
 
-// Visits each list of result and parameter types that a row stands for. The longest tails come first, and
-// those of one length count up in binary, with string as 0 and int as 1.
-template <class Visit>
-void CLibraryBuilder::ForEachOverload(const CMemberRow& row, Visit visit) const
+// The result and the parameters that the row names, before any tail.
+TypeSpan CLibraryBuilder::GetHead(const CMemberRow& row, std::span<CType*, 1 + kMaxParams> types) const
 {
-    CType* types[1 + kMaxParams + kMaxTailLength] = {GetType(row.m_nResult)};
-    CType** tail = types + 1;
+    types[0] = GetType(row.m_nResult);
+    size_t count = 1;
     for (EType param : row.m_aParams) {
         if (param == None || param == Tail)
             break;
-        *tail++ = GetType(param);
+        types[count++] = GetType(param);
     }
+    return types.first(count);
+}
 
-    if (!row.HasTail()) {
-        visit(TypeSpan(types, tail));
-        return;
-    }
-    for (int length = kMaxTailLength; length > 0; --length) {
-        for (int bits = 0; bits < 1 << length; ++bits) {
-            for (int i = 0; i < length; ++i)
-                tail[length - 1 - i] = GetType(bits & 1 << i ? Int : String);
-            visit(TypeSpan(types, tail + length));
-        }
-    }
+// Visits each list of result and parameter types that a row stands for.
+template <class Visit>
+void CLibraryBuilder::ForEachOverload(const CMemberRow& row, Visit visit) const
+{
+    CType* types[1 + kMaxParams] = {};
+    const TypeSpan head = GetHead(row, types);
+    if (row.HasTail())
+        ForEachTail(head, GetType(Int), GetType(String), visit);
+    else
+        visit(head);
 }
 
 // Visits the row, the name and the types of each member, in the order of their numbers.
@@ -114,14 +162,31 @@ void CLibraryBuilder::AddFunctions(const CClassTables& tables)
     CDynArray<CRefPtr<CSignature>> functions;
     for (const CMemberBlock& block : tables.m_Functions) {
         m_apTypes[Target] = GetType(block.m_nTarget);
-        ForEachMember(block.m_Rows, [&](const CMemberRow& row, const CStr& name, TypeSpan types) {
-            functions.Add(MakeFunction(row, name, types));
-        });
+        for (const CMemberRow& row : block.m_Rows) {
+            if (row.HasTail()) {
+                DeferFamilies(row);
+                continue;
+            }
+            ForEachMember({&row, 1}, [&](const CMemberRow&, const CStr& name, TypeSpan types) {
+                functions.Add(MakeFunction(row, name, types, m_nNextNativeId++));
+            });
+        }
     }
 
     // Of several overloads that fit, a lookup must find the one with the highest native id.
     for (int i = functions.GetSize() - 1; i >= 0; --i)
         GetType(Self)->AttachFunction(std::move(functions[i]));
+}
+
+void CLibraryBuilder::DeferFamilies(const CMemberRow& row)
+{
+    CType* types[1 + kMaxParams] = {};
+    const TypeSpan head = GetHead(row, types);
+    ForEachName(row.m_Name, [&](std::string_view name, int) {
+        GetType(Self)->DeferFunctions(
+            MakeRef<CFamily>(row, CStr(name), m_nNextNativeId, head, GetType(Int), GetType(String)));
+        m_nNextNativeId += kTailCount;
+    });
 }
 
 void CLibraryBuilder::AddConstants(std::span<const CConstantRow> rows)

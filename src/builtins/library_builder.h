@@ -5,6 +5,7 @@
 #include "builtins/rows.h"
 #include "foundation/ref_ptr.h"
 #include "model/type.h"
+#include "model/type_list.h"
 
 #include <span>
 
@@ -33,6 +34,8 @@ private:
     void AddMembers(const CClassTables& tables);
     void AddFunctions(const CClassTables& tables);
     void AddConstants(std::span<const CConstantRow> rows);
+    void DeferFamilies(const CMemberRow& row);
+    TypeSpan GetHead(const CMemberRow& row, std::span<CType*, 1 + kMaxParams> types) const;
 
     template <class Visit>
     void ForEachMember(std::span<const CMemberRow> rows, Visit visit) const;
@@ -41,6 +44,8 @@ private:
 
     // Self, Element and Target are set as each class and block is registered.
     CRefPtr<CType> m_apTypes[Tail]{};
+    // Functions are numbered in the order of the tables, also those that are made later.
+    int32_t m_nNextNativeId = 0;
 };
 
 } // namespace Builtins

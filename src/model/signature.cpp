@@ -21,6 +21,15 @@ CSignature::CSignature(void* native, bool isStatic, bool isArrayOperation, const
     RegisterNative(native);
 }
 
+CSignature::CSignature(void* native, int32_t nativeId, bool isStatic, bool isArrayOperation, const CStr& name,
+                       TypeSpan types)
+    : CSignature(name, types, nativeId)
+{
+    m_bStatic = isStatic;
+    m_bArrayOperation = isArrayOperation;
+    g_NativeFunctions.SetAtGrow(nativeId, native);
+}
+
 CSignature::CSignature(std::string_view name, TypeSpan types, int32_t nativeId)
     : CSignature(CStr(name), types, nativeId)
 {

@@ -37,6 +37,9 @@ public:
     // the game links by.
     CSignature(void* native, bool isStatic, std::string_view name, TypeSpan types);
     CSignature(void* native, bool isStatic, bool isArrayOperation, const CStr& name, TypeSpan types);
+    // One that is given its native id, and may be made at any time.
+    CSignature(void* native, int32_t nativeId, bool isStatic, bool isArrayOperation, const CStr& name,
+               TypeSpan types);
 
     const char* GetNameText() const { return m_strName.GetData(); }
     std::string_view GetNameView() const { return m_strName; }

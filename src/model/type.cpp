@@ -1,10 +1,13 @@
 #include "model/type.h"
 
+#include "foundation/text.h"
 #include "model/signature.h"
 #include "model/variable.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -102,9 +105,12 @@ bool CType::HasSameStructure(const CType* other) const
     // Functions that take their own class lead back to this very question. Two classes that are alike
     // only if they are assumed to be are different.
     const CComparison comparison(this, other);
-    return !comparison.IsCircular() && AreAlike(m_pBase, other->m_pBase, &CType::IsSameType) &&
-           AreAlike(m_pMembers, other->m_pMembers, &CVariableList::IsEqual) &&
-           AreAlike(m_pFunctions, other->m_pFunctions, &CSignatureList::IsEqual);
+    if (comparison.IsCircular() || !AreAlike(m_pBase, other->m_pBase, &CType::IsSameType) ||
+        !AreAlike(m_pMembers, other->m_pMembers, &CVariableList::IsEqual))
+        return false;
+    MakeDeferredFunctions(std::nullopt);
+    other->MakeDeferredFunctions(std::nullopt);
+    return AreAlike(m_pFunctions, other->m_pFunctions, &CSignatureList::IsEqual);
 }
 
 bool CType::AddMember(CVariable* variable)
@@ -157,8 +163,52 @@ CType* CType::AttachCommand(CRefPtr<CSignature> signature)
     return this;
 }
 
+void CType::DeferFunctions(CRefPtr<CDeferredFunctions> functions)
+{
+    m_nDeferredLengths |= uint64_t{1} << functions->GetName().GetLength() % 64;
+    m_aDeferredFunctions.Add(std::move(functions));
+}
+
+void CType::MakeDeferredFunctionsNow(std::optional<std::string_view> name) const
+{
+    const auto isDue = [&](const CRefPtr<CDeferredFunctions>& functions) {
+        const std::string_view deferred = functions->GetName();
+        return !name || (deferred.size() == name->size() && CompareStringsNoCase(deferred, *name) == 0);
+    };
+    if (std::ranges::none_of(m_aDeferredFunctions, isDue))
+        return;
+
+    CDynArray<CRefPtr<CDeferredFunctions>> due;
+    m_nDeferredLengths = 0;
+    for (int i = m_aDeferredFunctions.GetSize() - 1; i >= 0; --i) {
+        if (isDue(m_aDeferredFunctions[i])) {
+            due.Add(m_aDeferredFunctions[i]);
+            m_aDeferredFunctions.RemoveAt(i);
+        } else {
+            m_nDeferredLengths |= uint64_t{1} << m_aDeferredFunctions[i]->GetName().GetLength() % 64;
+        }
+    }
+
+    const auto made = MakeRef<CSignatureList>();
+    for (const CRefPtr<CDeferredFunctions>& functions : due)
+        functions->Make(*made);
+    std::vector<CSignature*> all(made->begin(), made->end());
+    const CPointerRange<CSignature> listed = GetItemsOf(m_pFunctions);
+    all.insert(all.end(), listed.begin(), listed.end());
+    std::ranges::sort(all, std::greater(), &CSignature::GetNativeId);
+
+    // A lookup further out may be walking the old list, for another name. It stays as it was, to the end.
+    const auto merged = MakeRef<CSignatureList>();
+    for (CSignature* function : all)
+        merged->Add(function);
+    if (m_pFunctions)
+        m_aRetiredFunctions.push_back(m_pFunctions);
+    m_pFunctions = merged;
+}
+
 CPointerRange<CSignature> CType::GetFunctions() const
 {
+    MakeDeferredFunctions(std::nullopt);
     return GetItemsOf(m_pFunctions);
 }
 
@@ -182,6 +232,7 @@ CVariable* CType::FindMember(std::string_view name) const
 CSignature* CType::FindFunction(std::string_view name) const
 {
     return FindInherited(this, [&](const CType* type) {
+        type->MakeDeferredFunctions(name);
         return type->m_pFunctions ? type->m_pFunctions->FindByName(name) : nullptr;
     });
 }
@@ -189,6 +240,7 @@ CSignature* CType::FindFunction(std::string_view name) const
 CSignature* CType::FindFunctionBySignature(const CSignature* signature) const
 {
     return FindInherited(this, [&](const CType* type) {
+        type->MakeDeferredFunctions(signature->GetNameView());
         return type->m_pFunctions ? type->m_pFunctions->FindEqual(signature) : nullptr;
     });
 }
@@ -301,6 +353,9 @@ void CType::ReleaseLinks()
 
     m_pMembers = nullptr;
     m_pFunctions = nullptr;
+    m_aDeferredFunctions.RemoveAll();
+    m_aRetiredFunctions.clear();
+    m_nDeferredLengths = 0;
     m_pEvents = nullptr;
     m_pCommands = nullptr;
     if (m_pBase)

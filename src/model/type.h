@@ -8,8 +8,10 @@
 #include "model/pointer_range.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 class CSignature;
 class CSignatureList;
@@ -27,6 +29,20 @@ struct CEnumItem {
 struct CNamedConstant {
     CStr m_strName{};
     int32_t m_nValue = 0;
+};
+
+// Functions of one name that a class makes only when a lookup asks for that name or its functions are listed,
+// since a script uses few of the library's thousands. Make adds them to the list.
+class CDeferredFunctions : public CRefObject {
+public:
+    const CStr& GetName() const { return m_strName; }
+    virtual void Make(CSignatureList& functions) const = 0;
+
+protected:
+    explicit CDeferredFunctions(const CStr& name) : m_strName(name) {}
+
+private:
+    CStr m_strName{};
 };
 
 // Any type of the language: a scalar, an enumeration, an array or a class with its members. Many objects
@@ -92,6 +108,9 @@ public:
     CType* AttachEvent(CRefPtr<CSignature> signature);
     CType* AttachCommand(CRefPtr<CSignature> signature);
 
+    // When they are made, they join the functions by native id, which the library lists from the highest.
+    void DeferFunctions(CRefPtr<CDeferredFunctions> functions);
+
     // This type's own, without those of its bases.
     CPointerRange<CSignature> GetFunctions() const;
     CPointerRange<CSignature> GetEvents() const;
@@ -155,12 +174,24 @@ private:
     CDeclaration FindDeclaration(SignatureList list, std::string_view name,
                                  const CVariableList* arguments) const;
     int FindOwnConstant(std::string_view name) const;
+    // Without a name, all of them.
+    void MakeDeferredFunctions(std::optional<std::string_view> name) const
+    {
+        if (!name ? m_nDeferredLengths != 0 : (m_nDeferredLengths >> name->size() % 64 & 1) != 0)
+            MakeDeferredFunctionsNow(name);
+    }
+    void MakeDeferredFunctionsNow(std::optional<std::string_view> name) const;
 
     EKind m_nKind = eTypeClass;
     int32_t m_nSize = kValueSize;
     CStr m_strName{};
     CRefPtr<CVariableList> m_pMembers{};
-    CRefPtr<CSignatureList> m_pFunctions{};
+    // Lookups, which are const, make the deferred functions.
+    mutable CRefPtr<CSignatureList> m_pFunctions{};
+    mutable CDynArray<CRefPtr<CDeferredFunctions>> m_aDeferredFunctions{};
+    mutable std::vector<CRefPtr<CSignatureList>> m_aRetiredFunctions{};
+    // Bit n is set while a deferred name has a length of n modulo 64. Most lookups need look no further.
+    mutable uint64_t m_nDeferredLengths = 0;
     CRefPtr<CSignatureList> m_pEvents{};
     CRefPtr<CSignatureList> m_pCommands{};
     CRefPtr<CType> m_pBase{};

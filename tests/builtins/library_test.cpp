@@ -260,6 +260,34 @@ TEST_F(Library, FindsTheFunctionsThatGeneratedCodeCalls)
     EXPECT_EQ(FindNativeId(humans, "$SetAt", {humans, intType, FindClass("unit")}), -1);
 }
 
+// A family's overloads are made by the first lookup of its name, and then listed in their places.
+TEST_F(Library, FindsTheOverloadsOfAFamilyBeforeTheyAreListed)
+{
+    CType* const intType = g_pIntType.Get();
+    CType* const stringType = g_pStringType.Get();
+    CType* const mission = FindClass("mission");
+    const std::vector<CType*> strings(6, stringType);
+    const std::vector<CType*> ints(6, intType);
+
+    EXPECT_EQ(FindClass("player")->FindFunction("SetConsoleText")->GetNativeId(), 1216);
+    EXPECT_EQ(FindNativeId(mission, "SetConsoleText", {intType, stringType, intType}), 1988);
+    EXPECT_EQ(FindNativeId(mission, "SetConsoleText", {intType, stringType, stringType}), 1987);
+    EXPECT_EQ(FindNativeId(mission, "SETCONSOLETEXT", {intType, stringType, intType}), -1);
+    EXPECT_EQ(FindNativeId(mission, "AddBriefing", {stringType, stringType, intType}), 2114);
+    EXPECT_EQ(FindNativeId(FindClass("player"), "SetConsoleText", {intType, stringType, intType}), 1179);
+
+    std::vector<CType*> longest = {intType, stringType};
+    longest.insert(longest.end(), strings.begin(), strings.end());
+    EXPECT_EQ(FindNativeId(mission, "SetConsoleText", longest), 1863);
+    longest.resize(2);
+    longest.insert(longest.end(), ints.begin(), ints.end());
+    EXPECT_EQ(FindNativeId(mission, "SetConsoleText", longest), 1926);
+    longest.push_back(intType);
+    EXPECT_EQ(FindNativeId(mission, "SetConsoleText", longest), -1);
+
+    ExpectWholeLibrary();
+}
+
 TEST_F(Library, NumbersEventsAndCommandsAfterThoseOfTheBases)
 {
     const auto arguments = MakeRef<CVariableList>();
