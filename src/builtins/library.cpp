@@ -10,8 +10,10 @@ void CreateBuiltinClasses()
 {
     using namespace Builtins;
 
-    // The table outlives a freed library, but native ids start from 0 each time.
+    // The table outlives a freed library, but native ids start from 0 each time. Some functions are made
+    // only when a script asks for them, but all the ids are taken.
     g_NativeFunctions.RemoveAll();
+    g_NativeFunctions.SetSize(kNativeIdCount);
 
     CLibraryBuilder library;
     g_pIntType = library.GetType(Int);
@@ -33,8 +35,6 @@ void CreateBuiltinClasses()
 
     for (EType type : kListedClasses)
         g_ClassList.Add(library.GetType(type));
-    // Some functions are made only when a script asks for them, but their ids are taken.
-    g_NativeFunctions.SetSize(kNativeIdCount);
 }
 
 void FreeBuiltinClasses()
