@@ -1,6 +1,5 @@
 #include "model/type.h"
 
-#include "foundation/text.h"
 #include "model/signature.h"
 #include "model/variable.h"
 
@@ -171,9 +170,9 @@ void CType::DeferFunctions(CRefPtr<CDeferredFunctions> functions)
 
 void CType::MakeDeferredFunctionsNow(std::optional<std::string_view> name) const
 {
+    // The lookups of functions compare names exactly.
     const auto isDue = [&](const CRefPtr<CDeferredFunctions>& functions) {
-        const std::string_view deferred = functions->GetName();
-        return !name || (deferred.size() == name->size() && CompareStringsNoCase(deferred, *name) == 0);
+        return !name || functions->GetName() == *name;
     };
     if (std::ranges::none_of(m_aDeferredFunctions, isDue))
         return;
