@@ -191,10 +191,14 @@ void CType::MakeDeferredFunctionsNow(std::optional<std::string_view> name) const
     const auto made = MakeRef<CSignatureList>();
     for (const CRefPtr<CDeferredFunctions>& functions : due)
         functions->Make(*made);
-    std::vector<CSignature*> all(made->begin(), made->end());
+    const auto isHigher = [](const CSignature* left, const CSignature* right) {
+        return left->GetNativeId() > right->GetNativeId();
+    };
+    std::vector<CSignature*> sorted(made->begin(), made->end());
+    std::ranges::sort(sorted, isHigher);
     const CPointerRange<CSignature> listed = GetItemsOf(m_pFunctions);
-    all.insert(all.end(), listed.begin(), listed.end());
-    std::ranges::sort(all, std::greater(), &CSignature::GetNativeId);
+    std::vector<CSignature*> all(sorted.size() + listed.GetCount());
+    std::merge(sorted.begin(), sorted.end(), listed.begin(), listed.end(), all.begin(), isHigher);
 
     // A lookup further out may be walking the old list, for another name. It stays as it was, to the end.
     const auto merged = MakeRef<CSignatureList>();
