@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/ref_object.h"
 #include "foundation/ref_ptr.h"
 #include "foundation/str.h"
 #include "model/type.h"
@@ -11,8 +10,8 @@
 
 class CModuleImage;
 
-// The value of a literal.
-class CConstant : public CRefObject {
+// The value of a literal. Its node holds it, so that a literal costs one block and not two.
+class CConstant {
 public:
     explicit CConstant(int32_t value) : m_pType(CType::GetPlain(CType::eTypeInt)), m_nValue(value) {}
     explicit CConstant(std::string_view text) : m_pType(CType::GetPlain(CType::eTypeString)), m_strText(text)

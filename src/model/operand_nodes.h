@@ -9,25 +9,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 // A literal, a named constant or a state's number. A quoted string has the kind eNumber too.
 class CConstantNode : public CNode {
 public:
     static bool StandsFor(CToken::EKind kind) { return kind == CToken::eNumber; }
 
-    explicit CConstantNode(int32_t value) : CConstantNode(MakeRef<CConstant>(value)) {}
-    explicit CConstantNode(std::string_view text) : CConstantNode(MakeRef<CConstant>(text)) {}
-    explicit CConstantNode(std::nullptr_t) : CConstantNode(MakeRef<CConstant>(nullptr)) {}
+    explicit CConstantNode(int32_t value) : CConstantNode(CConstant(value)) {}
+    explicit CConstantNode(std::string_view text) : CConstantNode(CConstant(text)) {}
+    explicit CConstantNode(std::nullptr_t) : CConstantNode(CConstant(nullptr)) {}
 
-    CConstant* GetConstant() const { return m_pConstant.Get(); }
+    // The translation of a const tree still notes where a text went in the data block.
+    CConstant* GetConstant() const { return &m_Constant; }
 
 private:
-    explicit CConstantNode(const CRefPtr<CConstant>& constant)
-        : CNode(CToken::eNumber, constant->GetType()), m_pConstant(constant)
+    explicit CConstantNode(CConstant&& constant)
+        : CNode(CToken::eNumber, constant.GetType()), m_Constant(std::move(constant))
     {
     }
 
-    CRefPtr<CConstant> m_pConstant{};
+    mutable CConstant m_Constant;
 };
 
 // The use of a variable.

@@ -38,7 +38,7 @@ TEST(Emitters, AddressEveryKindOfVariableAndWriteOnlyInTheEmitPass)
     const auto plain = MakeRef<CVariableNode>(inData.Get());
     const auto ofArgument = MakeMemberOf(MakeVariable(CVariable::eVarArgument, 0));
     const auto ofStatic = MakeMemberOf(inData);
-    const auto text = MakeRef<CConstant>("text");
+    CConstant text("text");
 
     const CCase cases[] = {
         {[&](auto& image) { image.EmitLoadVariable(inData.Get()); }, "B8 10 00 00 00", {1}},
@@ -52,8 +52,8 @@ TEST(Emitters, AddressEveryKindOfVariableAndWriteOnlyInTheEmitPass)
         {[&](auto& image) { image.EmitBinaryNode(CToken::eShiftLeft, ofArgument.Get()); },
          "8B 4D 08 8B 49 08 D3 E0"},
         {[&](auto& image) {
-             image.EmitLoadConstant(text.Get());
-             image.EmitCompareConstant(text.Get());
+             image.EmitLoadConstant(&text);
+             image.EmitCompareConstant(&text);
          },
          "B8 00 00 00 00 3D 00 00 00 00",
          {1, 6}},
