@@ -98,6 +98,29 @@ TEST(Node, AChildTakesTheFirstEmptySlotUnlessGivenOne)
     EXPECT_EQ(Show(&node), "(6 7 4 2 0)");
 }
 
+// A lone child is held in the node itself, and moves to a block and back as siblings come and go.
+TEST(Node, ALoneChildIsHeldOnceWhereverItsSlotLies)
+{
+    CNode node(CToken::eRoot);
+    const auto lone = MakeRef<CConstantNode>(1);
+    node.AddChild(lone.Get());
+    EXPECT_EQ(lone->GetRefCount(), 2);
+    AddNumber(&node, 2);
+    AddNumber(&node, 3, 0);
+    EXPECT_EQ(Show(&node), "(3 2)");
+    EXPECT_EQ(lone->GetRefCount(), 1);
+
+    node.RemoveLastChild();
+    node.AddChild(lone.Get(), 0);
+    node.RemoveLastChild();
+    EXPECT_EQ(Show(&node), "()");
+    node.AddChild(lone.Get());
+    node.DetachChild(0);
+    EXPECT_EQ(Show(&node), "(_)");
+    EXPECT_EQ(lone->GetParent(), nullptr);
+    EXPECT_EQ(lone->GetRefCount(), 1);
+}
+
 TEST(Node, OperatorsGroupByPrecedenceAndAssociativity)
 {
     const std::pair<const char*, const char*> cases[] = {
