@@ -34,16 +34,22 @@ int CCodeSection::PutByte(int value)
 
 int CCodeSection::PutWord(int value)
 {
-    PutByte(value);
-    PutByte(value >> 8);
-    return 2;
+    return PutLittleEndian(static_cast<uint32_t>(value), 2);
 }
 
 int CCodeSection::PutDword(int32_t value)
 {
-    PutWord(value);
-    PutWord(value >> 16);
-    return 4;
+    return PutLittleEndian(static_cast<uint32_t>(value), 4);
+}
+
+// The array grows once for the whole field.
+int CCodeSection::PutLittleEndian(uint32_t value, int count)
+{
+    const int offset = m_Code.GetSize();
+    m_Code.SetSize(offset + count);
+    for (int i = 0; i < count; ++i)
+        m_Code[offset + i] = static_cast<uint8_t>(value >> 8 * i);
+    return count;
 }
 
 int32_t CCodeSection::GetCodeDword(int32_t offset) const

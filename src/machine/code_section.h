@@ -112,6 +112,8 @@ protected:
 
 private:
     int FinishEmit(int length, bool hasFixup);
+    // Appends the low `count` bytes of the value, the lowest first, and returns their number.
+    int PutLittleEndian(uint32_t value, int count);
 
     bool m_bEmitPass = true;
     bool m_bRefusedInstruction = false;
