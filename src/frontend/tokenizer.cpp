@@ -183,17 +183,29 @@ bool CTokenizer::ScanToken()
     return true;
 }
 
-// Reads every character that passes the test, and tells whether the token had room for them all.
+// Reads every character that passes the test, and tells whether the token had room for them all. The test
+// passes no line end and no NUL, so after a character given back the rest is taken from the text as it
+// stands, and the first character that fails is left there unread.
 template <class Test>
 bool CTokenizer::AppendWhile(Test test)
 {
-    CToken& token = m_pCurrentFile->m_Token;
+    CSourceFile& file = *m_pCurrentFile;
+    CToken& token = file.m_Token;
     bool fits = true;
-    int character = GetChar();
-    for (; test(character); character = GetChar())
-        fits &= token.AppendChar(character);
-    UngetChar(character);
-    return fits;
+    if (file.m_bCharPushedBack) {
+        if (!test(file.m_nPushedBackChar))
+            return true;
+        file.m_bCharPushedBack = false;
+        fits = token.AppendChar(file.m_nPushedBackChar);
+    }
+
+    const std::string_view text = file.m_strText;
+    const size_t start = file.m_nNext;
+    size_t end = start;
+    while (end < text.size() && test(static_cast<uint8_t>(text[end])))
+        ++end;
+    file.m_nNext = end;
+    return token.AppendText(text.substr(start, end - start)) && fits;
 }
 
 void CTokenizer::ScanWord()

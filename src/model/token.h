@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 
 // Every kind of token and of syntax-tree node: its enumerator; the text that the lexer reads as this kind, if
 // any; its category in an expression; its precedence and associativity; the kind it turns into where its own
@@ -245,6 +248,8 @@ public:
 
     // Returns false, and leaves the text alone, when it is full. A NUL is dropped.
     bool AppendChar(int character);
+    // As AppendChar for each character of a text that holds no NUL: what has no room is left out.
+    bool AppendText(std::string_view text);
 
     // Makes this a number token with the low 32 bits of its text, which starts with "0x" when it is hex.
     void SetNumber(bool hex);
@@ -301,4 +306,13 @@ inline bool CToken::AppendChar(int character)
     m_szText[m_nLength++] = static_cast<char>(character);
     m_szText[m_nLength] = '\0';
     return true;
+}
+
+inline bool CToken::AppendText(std::string_view text)
+{
+    const size_t count = std::min<size_t>(text.size(), kMaxTextLength - m_nLength);
+    std::memcpy(m_szText + m_nLength, text.data(), count);
+    m_nLength += static_cast<int>(count);
+    m_szText[m_nLength] = '\0';
+    return count == text.size();
 }
