@@ -160,7 +160,12 @@ int CTokenizer::SkipBlockComment()
 // False at the end of an included file. A '#' is a directive only until the first comment before a token.
 bool CTokenizer::ScanToken()
 {
-    const int first = SkipComments(SkipDirectives(SkipWhiteSpace(GetChar())));
+    // Most tokens follow neither, and are spared the calls.
+    int first = SkipWhiteSpace(GetChar());
+    if (first == '#')
+        first = SkipDirectives(first);
+    if (first == '/')
+        first = SkipComments(first);
     CToken& token = m_pCurrentFile->m_Token;
     if (first == kEndOfFile) {
         UngetChar(first);
