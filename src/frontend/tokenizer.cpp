@@ -217,7 +217,7 @@ void CTokenizer::ScanWord()
 {
     CToken& token = m_pCurrentFile->m_Token;
     if (AppendWhile(IsWordChar))
-        token.SetKind(LookupKeyword(token.GetText()));
+        token.SetKind(LookupKeyword(token.GetTextView()));
 }
 
 void CTokenizer::ScanNumber(int first)

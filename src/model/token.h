@@ -235,6 +235,7 @@ public:
     EKind GetAltKind() const { return s_aKindInfo[m_nKind].m_nAltKind; }
     ECategory GetAltCategory() const { return GetKindCategory(GetAltKind()); }
     const char* GetText() const { return m_szText; }
+    std::string_view GetTextView() const { return {m_szText, static_cast<size_t>(m_nLength)}; }
     int32_t GetValue() const { return m_nValue; }
     int GetLine() const { return m_nLine; }
 
