@@ -43,10 +43,10 @@ public:
 
     int GetCount() const { return m_nCount; }
 
-    // Sets the number of buckets of an empty map.
+    // Sets the number of buckets. The associations go first, since the old table chains their nodes.
     void InitHashTable(uint32_t size, bool allocate = true)
     {
-        FreeBlock(m_pTable);
+        RemoveAll();
         m_pTable = allocate ? static_cast<CMapNode**>(AllocateBlock(GetBlockSize(size, sizeof(CMapNode*))))
                             : nullptr;
         m_nTableSize = size;
@@ -109,7 +109,7 @@ public:
     {
         for (CMapNode* node = FindFirstFrom(0); node; node = FindNext(*node))
             DestructElements(&node->m_Pair, 1);
-        InitHashTable(m_nTableSize, false);
+        FreeBlock(std::exchange(m_pTable, nullptr));
         m_aIndex.RemoveAll();
         CBlockChain::FreeChain(std::exchange(m_pBlocks, nullptr));
         m_pFreeList = nullptr;

@@ -79,6 +79,24 @@ TEST(HashMap, IteratesByBucketAndNewestFirst)
     EXPECT_EQ(ListPairs(map), "");
 }
 
+TEST(HashMap, ANewTableStartsEmptyEvenOnAFullMap)
+{
+    for (const bool allocate : {true, false}) {
+        CStrMap map;
+        map["key"] = "v";
+        map.InitHashTable(17, allocate);
+        CStr value;
+        EXPECT_FALSE(map.Lookup("key", value));
+        EXPECT_FALSE(map.RemoveKey("key"));
+        EXPECT_EQ(map.GetCount(), 0);
+        EXPECT_EQ(ListPairs(map), "");
+
+        map["key"] = "w";
+        EXPECT_EQ(ListPairs(map), "key=w;");
+        EXPECT_TRUE(map.RemoveKey("key"));
+    }
+}
+
 TEST(HashMap, HandsOutTheNodesOfABlockInOrderAndReusesFreedOnes)
 {
     CGuidMap map(3);
