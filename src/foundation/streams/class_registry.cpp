@@ -4,20 +4,8 @@
 
 constinit CClassRegistryEntry* g_ClassRegistry = nullptr;
 
-namespace {
-
-const CClassRegistryEntry* FindEntry(int32_t classId)
-{
-    const CClassRegistryEntry* entry = g_ClassRegistry;
-    while (entry && entry->GetClassId() != classId)
-        entry = entry->GetNext();
-    return entry;
-}
-
-} // namespace
-
-CClassRegistryEntry::CClassRegistryEntry(int32_t classId, CreateFn create)
-    : m_pNext(g_ClassRegistry), m_nClassId(classId), m_pCreate(create)
+CClassRegistryEntry::CClassRegistryEntry(int32_t classId, CreateFn create, ReleaseFn release)
+    : m_pNext(g_ClassRegistry), m_nClassId(classId), m_pCreate(create), m_pRelease(release)
 {
     g_ClassRegistry = this;
 }
@@ -30,15 +18,23 @@ CClassRegistryEntry::~CClassRegistryEntry()
     *link = m_pNext;
 }
 
+const CClassRegistryEntry* FindClassEntry(int32_t classId)
+{
+    const CClassRegistryEntry* entry = g_ClassRegistry;
+    while (entry && entry->GetClassId() != classId)
+        entry = entry->GetNext();
+    return entry;
+}
+
 bool WriteClassId(CBufferedStream& stream, const CSerializable& object)
 {
     const int32_t classId = object.GetClassId();
-    return FindEntry(classId) && stream.WriteInt(classId);
+    return FindClassEntry(classId) && stream.WriteInt(classId);
 }
 
 CSerializable* CreateObjectByClassId(int32_t classId)
 {
-    const CClassRegistryEntry* entry = FindEntry(classId);
+    const CClassRegistryEntry* entry = FindClassEntry(classId);
     return entry ? entry->Create() : nullptr;
 }
 

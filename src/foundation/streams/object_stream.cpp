@@ -38,6 +38,7 @@ bool CObjectStream::Close()
         inner->m_nMode &= ~eModeLevelMask;
         good = inner->Close() && good;
     }
+    ForgetShared();
     return good || !writes;
 }
 
@@ -58,15 +59,16 @@ CStream::EState CObjectStream::FlushRaw()
 
 CSerializable* CObjectStream::ReadObject(uint32_t id, CSerializable** object)
 {
-    CSerializable* created = CreateObjectFromStream(*this);
+    int32_t classId = 0;
+    const CClassRegistryEntry* entry = ReadInt(classId) ? FindClassEntry(classId) : nullptr;
+    CSerializable* created = entry ? entry->Create() : nullptr;
     if (created) {
         // The object is known before it loads, so that references back to it resolve.
-        m_Loaded.InsertSorted({id, created});
+        m_Loaded.InsertSorted({id, created, entry->GetRelease()});
         const int earlierCount = m_aLoadOrder.Add(id);
         if (!created->Load(*this) || IsFailed()) {
-            // The objects that it loaded in turn may die with it.
-            ForgetLoadedAfter(earlierCount);
-            DeleteAndNull(created);
+            DropLoadedFrom(earlierCount);
+            created = nullptr;
         }
     }
     return *object = created;
@@ -131,9 +133,38 @@ CStream::EState CObjectStream::FollowInner(EState result)
     return result;
 }
 
+// Undoes the loads from the given one on, which no caller has taken. The objects that the first loaded in
+// turn may die with it.
+void CObjectStream::DropLoadedFrom(int first)
+{
+    const CObjectIdPair dropped = m_Loaded[m_Loaded.Find({m_aLoadOrder[first], nullptr})];
+    ForgetLoadedAfter(first);
+    if (!dropped.m_pRelease)
+        delete dropped.m_pObject;
+}
+
+// Gives up the shared objects among those forgotten too.
 void CObjectStream::ForgetLoadedAfter(int keptCount)
 {
-    for (int i = keptCount; i < m_aLoadOrder.GetSize(); ++i)
-        m_Loaded.RemoveAt(m_Loaded.Find({m_aLoadOrder[i], nullptr}));
+    for (int i = keptCount; i < m_aLoadOrder.GetSize(); ++i) {
+        const int index = m_Loaded.Find({m_aLoadOrder[i], nullptr});
+        const CObjectIdPair forgotten = m_Loaded[index];
+        m_Loaded.RemoveAt(index);
+        if (forgotten.m_pRelease)
+            forgotten.m_pRelease(forgotten.m_pObject);
+    }
     m_aLoadOrder.SetSize(keptCount);
+}
+
+// A shared object is named only for as long as the stream holds it, so that no id outlives its object.
+void CObjectStream::ForgetShared()
+{
+    for (int i = m_aLoadOrder.GetSize(); i-- > 0;) {
+        const int index = m_Loaded.Find({m_aLoadOrder[i], nullptr});
+        if (const CObjectIdPair pair = m_Loaded[index]; pair.m_pRelease) {
+            m_Loaded.RemoveAt(index);
+            m_aLoadOrder.RemoveAt(i);
+            pair.m_pRelease(pair.m_pObject);
+        }
+    }
 }

@@ -12,10 +12,15 @@
 // An object that has been read, and the id by which its stream refers to it.
 struct CObjectIdPair : CSerializable {
     CObjectIdPair() = default;
-    CObjectIdPair(uint32_t id, CSerializable* object) : m_nId(id), m_pObject(object) {}
+    CObjectIdPair(uint32_t id, CSerializable* object, CClassRegistryEntry::ReleaseFn release = nullptr)
+        : m_nId(id), m_pObject(object), m_pRelease(release)
+    {
+    }
 
     uint32_t m_nId = 0;
     CSerializable* m_pObject = nullptr;
+    // Set for a shared object, of which the stream holds a reference.
+    CClassRegistryEntry::ReleaseFn m_pRelease = nullptr;
 };
 
 // Objects in the order of their addresses.
@@ -48,7 +53,8 @@ public:
     // starts again at the start of the medium, header and all, and a header is written through this one.
     bool Attach(std::unique_ptr<CBufferedStream> inner);
 
-    // Closes and deletes the inner stream too. False only for a writer whose data is not all stored.
+    // Closes and deletes the inner stream too, and gives up the shared objects that were read. False only for
+    // a writer whose data is not all stored.
     bool Close() override;
 
     EState ReadRaw(void* destination, int& count, int position) override;
@@ -61,6 +67,8 @@ public:
 
     // A loaded object belongs to the caller that meets it first; a failure gives null. The stream
     // remembers objects by their addresses, so they must live while references to them may still come.
+    // An object of a shared class (see CClassRegistryEntry) is kept alive by the stream instead: it holds the
+    // reference that the object came with, and names the object, until it closes. Callers take their own.
     virtual CObjectStream& WriteObjectRef(CSerializable* object);
     virtual CObjectStream& ReadObjectRef(CSerializable** object);
 
@@ -72,7 +80,9 @@ public:
 
 private:
     EState FollowInner(EState result);
+    void DropLoadedFrom(int first);
     void ForgetLoadedAfter(int keptCount);
+    void ForgetShared();
 
     std::unique_ptr<CBufferedStream> m_pInner;
 

@@ -10,9 +10,11 @@ constinit CGuidMap g_ModuleMap;
 
 namespace {
 
-// The stream holds no reference, so the module starts without one, and each ReadModuleRef adds its own.
-const CClassRegistryEntry s_Registration(CScriptModule::kClassId,
-                                         []() -> CSerializable* { return new CScriptModule(0); });
+// Modules are shared: the reference that a new one comes with is the stream's, and each ReadModuleRef takes
+// its own.
+const CClassRegistryEntry s_Registration(
+    CScriptModule::kClassId, []() -> CSerializable* { return new CScriptModule; },
+    [](CSerializable* module) { static_cast<CScriptModule*>(module)->Release(); });
 
 } // namespace
 

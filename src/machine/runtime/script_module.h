@@ -20,7 +20,7 @@ class CScriptModule : public CModuleImage {
 public:
     static constexpr int32_t kClassId = 0x004F434F; // "OCO"
 
-    explicit CScriptModule(int refCount = 1) : m_nRefCount(refCount) {}
+    CScriptModule() = default;
     ~CScriptModule() override;
     CScriptModule(const CScriptModule&) = delete;
     CScriptModule& operator=(const CScriptModule&) = delete;
@@ -50,7 +50,7 @@ private:
     bool PublishCode();
     void Unregister();
 
-    int32_t m_nRefCount = 0;
+    int32_t m_nRefCount = 1;
     GUID m_Guid{};
     CModuleImage m_Unrelocated{}; // what is saved, since it holds no address of this process
     Platform::CExecutableMemory m_Executable{};
@@ -64,7 +64,7 @@ CRefPtr<CScriptModule> GetScriptModule(const GUID& guid);
 
 ImportTable GetNativeFunctionTable();
 
-// A stream carries each module once, and remembers it without holding a reference. So a module must stay
-// alive for as long as further references to it pass through the same stream.
+// A stream carries each module once. A reading stream holds a reference to each module that it has read until
+// it closes, so its objects may be loaded and freed in any order.
 CObjectStream& ReadModuleRef(CObjectStream& stream, CRefPtr<CScriptModule>& module);
 CObjectStream& WriteModuleRef(CObjectStream& stream, const CRefPtr<CScriptModule>& module);

@@ -40,9 +40,32 @@ struct CLink : CSerializable {
     std::unique_ptr<CSerializable> m_pOwned;
 };
 
+// An object that counts its references, as the registry entry of a shared class expects.
+struct CShared : CSerializable {
+    static constexpr int32_t kClassId = 0x53;
+    static inline int s_nAlive = 0;
+
+    CShared() { ++s_nAlive; }
+    ~CShared() override { --s_nAlive; }
+
+    int32_t GetClassId() const override { return kClassId; }
+
+    static void Release(CSerializable* object)
+    {
+        if (--static_cast<CShared*>(object)->m_nRefCount == 0)
+            delete object;
+    }
+
+    int m_nRefCount = 1;
+};
+
 class ObjectStream : public testing::Test {
 protected:
-    ~ObjectStream() override { EXPECT_EQ(CLink::s_nAlive, 0); }
+    ~ObjectStream() override
+    {
+        EXPECT_EQ(CLink::s_nAlive, 0);
+        EXPECT_EQ(CShared::s_nAlive, 0);
+    }
 
     std::unique_ptr<CBufferedStream> OpenMedium(int mode)
     {
@@ -120,6 +143,26 @@ TEST_F(ObjectStream, AFailedLoadLeavesNoObjectAndNoDanglingId)
             EXPECT_EQ(ReadRef(reader), nullptr) << bytes;
         }
     }
+}
+
+TEST_F(ObjectStream, HoldsASharedObjectAndNamesItUntilItCloses)
+{
+    const CClassRegistryEntry entry(
+        CShared::kClassId, []() -> CSerializable* { return new CShared; }, CShared::Release);
+    m_Medium.m_strBytes = FromHex("01 00 00 00 53 00 00 00 01 00 00 00");
+    CObjectStream reader(OpenMedium(kReader));
+    auto* shared = static_cast<CShared*>(ReadRef(reader));
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(ReadRef(reader), shared);
+    EXPECT_EQ(shared->m_nRefCount, 1);
+
+    ++shared->m_nRefCount;
+    EXPECT_TRUE(reader.Close());
+    EXPECT_EQ(shared->m_nRefCount, 1);
+    m_Medium.m_strBytes = FromHex("01 00 00 00");
+    reader.Attach(OpenMedium(kReader));
+    EXPECT_EQ(ReadRef(reader), nullptr);
+    CShared::Release(shared);
 }
 
 TEST_F(ObjectStream, CloseReportsAFailedFinalFlush)

@@ -111,15 +111,28 @@ TEST_F(ScriptModule, LoadsOnceAndCountsTheReferencesReallyHeld)
         CRefPtr<CScriptModule> second;
         ASSERT_TRUE(ReadModuleRef(stream, first).IsGood());
         ASSERT_TRUE(ReadModuleRef(stream, first).IsGood());
-        EXPECT_EQ(first->GetRefCount(), 1);
+        EXPECT_EQ(first->GetRefCount(), 2) << "one is the stream's";
         ASSERT_TRUE(ReadModuleRef(stream, second).IsGood());
         EXPECT_EQ(second, first);
-        EXPECT_EQ(first->GetRefCount(), 2);
+        EXPECT_EQ(first->GetRefCount(), 3);
 
         ExpectRelocatedSample(*first);
         EXPECT_TRUE(first->IsFlagSet());
         EXPECT_EQ(GetScriptModule(kSampleGuid), first);
     }
+}
+
+TEST_F(ScriptModule, LivesOnInTheStreamUntilItCloses)
+{
+    CBytesReader stream(SaveSample(2));
+    CRefPtr<CScriptModule> module;
+    ASSERT_TRUE(ReadModuleRef(stream, module).IsGood());
+    const CScriptModule* const read = module.Get();
+    module.Reset();
+    ASSERT_TRUE(ReadModuleRef(stream, module).IsGood());
+    EXPECT_EQ(module, read);
+    EXPECT_TRUE(stream.Close());
+    EXPECT_EQ(module->GetRefCount(), 1);
 }
 
 TEST_F(ScriptModule, ANullReferenceEmptiesTheHolder)

@@ -64,11 +64,13 @@ protected:
         return stream.Finish();
     }
 
+    // The stream keeps the module that it read until it closes.
     bool Refuses(const std::string& bytes)
     {
         CBytesReader stream(bytes);
-        return !CScriptObject::Load(stream, m_pObject, 1) && !m_pObject && stream.IsFailed() &&
-               g_ModuleMap.GetCount() == 0 && m_Game.Audit().empty();
+        const bool refused = !CScriptObject::Load(stream, m_pObject, 1) && !m_pObject && stream.IsFailed();
+        stream.Close();
+        return refused && g_ModuleMap.GetCount() == 0 && m_Game.Audit().empty();
     }
 
     CGame m_Game{};
@@ -235,7 +237,7 @@ TEST_F(ScriptObject, ObjectsInOneStreamShareTheirModuleAndMayBeNull)
         ASSERT_TRUE(CScriptObject::Load(reader, object, 1));
     EXPECT_FALSE(loaded[1]);
     EXPECT_EQ(loaded[0]->GetModule(), loaded[2]->GetModule());
-    EXPECT_EQ(loaded[0]->GetModule()->GetRefCount(), 2);
+    EXPECT_EQ(loaded[0]->GetModule()->GetRefCount(), 3) << "one is the stream's";
 }
 
 TEST_F(ScriptObject, LeavesNothingBehindWhenTheStreamEndsEarly)
