@@ -111,6 +111,19 @@ CObjectStream& CObjectStream::ReadObjectRef(CSerializable** object)
     return *this;
 }
 
+CObjectStream& CObjectStream::ReadObjectRef(CSerializable** object, int32_t classId)
+{
+    const int earlierCount = m_aLoadOrder.GetSize();
+    if (ReadObjectRef(object); *object && (*object)->GetClassId() != classId) {
+        // An object that an earlier reference made belongs to the caller that met it then.
+        if (m_aLoadOrder.GetSize() > earlierCount)
+            DropLoadedFrom(earlierCount);
+        *object = nullptr;
+        SetState(eStateBadOperation);
+    }
+    return *this;
+}
+
 CObjectStream& CObjectStream::operator<<(CSerializable& object)
 {
     if (!object.Save(*this))

@@ -71,6 +71,9 @@ public:
     // reference that the object came with, and names the object, until it closes. Callers take their own.
     virtual CObjectStream& WriteObjectRef(CSerializable* object);
     virtual CObjectStream& ReadObjectRef(CSerializable** object);
+    // The same for a place that takes objects of one class only. An object of another gives null and a bad
+    // operation, and goes again if this reference made it.
+    CObjectStream& ReadObjectRef(CSerializable** object, int32_t classId);
 
     // These store and load an object in place, without ids.
     CObjectStream& operator<<(CSerializable& object);

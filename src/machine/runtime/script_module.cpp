@@ -125,10 +125,8 @@ CObjectStream& ReadModuleRef(CObjectStream& stream, CRefPtr<CScriptModule>& modu
 {
     // What was held goes only afterwards, since the stream may be about to name that very module.
     CSerializable* object = nullptr;
-    stream.ReadObjectRef(&object);
-    module.Assign(dynamic_cast<CScriptModule*>(object));
-    if (object && !module)
-        stream.SetState(CStream::eStateBadOperation);
+    stream.ReadObjectRef(&object, CScriptModule::kClassId);
+    module.Assign(static_cast<CScriptModule*>(object));
     return stream;
 }
 

@@ -145,6 +145,23 @@ TEST_F(ObjectStream, AFailedLoadLeavesNoObjectAndNoDanglingId)
     }
 }
 
+TEST_F(ObjectStream, RefusesAnObjectOfAnotherClassAndDeletesItIfItIsNew)
+{
+    m_Medium.m_strBytes = FromHex("01 00 00 00 4C 00 00 00 07 00 00 00 00 00 00 00 01 00 00 00");
+    CSerializable* object = nullptr;
+    CObjectStream reader(OpenMedium(kReader));
+    EXPECT_EQ(reader.ReadObjectRef(&object, CShared::kClassId).GetState(), CStream::eStateBadOperation);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(CLink::s_nAlive, 0);
+
+    // The first reference took the object, so the second leaves it alone.
+    CObjectStream again(OpenMedium(kReader));
+    const std::unique_ptr<CSerializable> link(ReadRef(again));
+    EXPECT_EQ(again.ReadObjectRef(&object, CShared::kClassId).GetState(), CStream::eStateBadOperation);
+    EXPECT_EQ(object, nullptr);
+    EXPECT_EQ(CLink::s_nAlive, 1);
+}
+
 TEST_F(ObjectStream, HoldsASharedObjectAndNamesItUntilItCloses)
 {
     const CClassRegistryEntry entry(

@@ -8,8 +8,20 @@
 namespace {
 
 // A reference is an id and a class id; the flags, the count and the GUID of the module follow.
+constexpr int kAtClassId = 4;
 constexpr int kAtRefCount = 12;
 constexpr int kAtBody = 32;
+
+// Another class that a stream can make.
+struct CForeign : CSerializable {
+    static constexpr int32_t kClassId = 0x46;
+    static inline int s_nAlive = 0;
+
+    CForeign() { ++s_nAlive; }
+    ~CForeign() override { --s_nAlive; }
+
+    int32_t GetClassId() const override { return kClassId; }
+};
 
 class ScriptModule : public testing::Test {
 protected:
@@ -153,6 +165,10 @@ TEST_F(ScriptModule, RefusesWhatCouldNotRun)
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, 4)));
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, -1)));
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtVersion, 0x20000)));
+
+    const CClassRegistryEntry foreign(CForeign::kClassId, []() -> CSerializable* { return new CForeign; });
+    EXPECT_TRUE(Refuses(WithDword(saved, kAtClassId, CForeign::kClassId)));
+    EXPECT_EQ(CForeign::s_nAlive, 0);
 }
 
 TEST_F(ScriptModule, ReportsAFailedStream)
