@@ -5,6 +5,7 @@
 #include "model/signature.h"
 
 #include <map>
+#include <string_view>
 
 namespace {
 
@@ -24,6 +25,18 @@ EValueKind GetValueKind(const CType* type)
     }
 }
 
+// Missions and campaigns, for one, are never released.
+bool CountsReferences(const CType& type)
+{
+    for (const CType* owner = &type; owner; owner = owner->GetBase()) {
+        for (const CSignature* function : owner->GetFunctions()) {
+            if (std::string_view(function->GetNameText()) == "$Release")
+                return true;
+        }
+    }
+    return false;
+}
+
 CNativeInfo DescribeNative(const CType& owner, const CSignature& signature)
 {
     CNativeInfo native{.m_nId = signature.GetNativeId(),
@@ -35,6 +48,7 @@ CNativeInfo DescribeNative(const CType& owner, const CSignature& signature)
     native.m_bHasObject = !signature.IsStatic() && !native.m_strName.starts_with('$');
     if (native.m_bHasObject)
         native.m_aArguments.push_back(signature.IsArrayOperation() ? eValueAddress : GetValueKind(&owner));
+    native.m_bCountsReferences = native.m_strName == "$Serialize" && CountsReferences(owner);
     const bool takesAddress = native.m_strName.starts_with("$Serialize") || native.m_strName == "$Delete";
     for (const CType* parameter : signature.GetParamTypes())
         native.m_aArguments.push_back(takesAddress ? eValueAddress : GetValueKind(parameter));

@@ -15,6 +15,8 @@ struct CNativeInfo {
     EValueKind m_Result = eValueVoid;
     EValueKind m_Element = eValueVoid; // what the array holds, for a member of an array class
     bool m_bHasObject = false;
+    // For $Serialize: whether the objects of its class count their references, so that one loaded takes one.
+    bool m_bCountsReferences = false;
 };
 
 struct CRoutineInfo {

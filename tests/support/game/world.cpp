@@ -33,7 +33,7 @@ int32_t CWorld::Call(const CNativeCall& call)
     else if (name == "$Release")
         Release(call.m_aArguments[0]);
     else if (name == "$Serialize" || name == "$SerializeInt")
-        SerializeValue(VariableAt(call.m_aArguments[0]), name == "$Serialize");
+        SerializeValue(VariableAt(call.m_aArguments[0]), call.m_pNative->m_bCountsReferences);
     return 0;
 }
 
