@@ -134,8 +134,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const size_t allocated = __sanitizer_get_current_allocated_bytes();
-    LoadAll(data[0], AsText(data + 1, size - 1));
-    Require(__sanitizer_get_current_allocated_bytes() == allocated, "an input leaves nothing allocated");
+    // A leak comes back when its input runs again; what the process keeps from some first time does not.
+    const auto leftover = [&] {
+        const size_t allocated = __sanitizer_get_current_allocated_bytes();
+        LoadAll(data[0], AsText(data + 1, size - 1));
+        return __sanitizer_get_current_allocated_bytes() - allocated;
+    };
+    if (leftover() != 0)
+        Require(leftover() == 0, "an input leaves nothing allocated");
     return 0;
 }
