@@ -12,7 +12,7 @@ CSignature* Find(CType* owner, std::string_view name, auto*... parameters)
 {
     // The return type is not compared, so any will do.
     const CSignature pattern(name, {owner, parameters...});
-    return owner->FindFunctionBySignature(&pattern);
+    return owner->FindFunctionBySignature(pattern.GetShape());
 }
 
 } // namespace

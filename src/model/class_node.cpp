@@ -31,15 +31,13 @@ bool CClassNode::AddFunction(CFunctionNode* function)
     return true;
 }
 
-int CClassNode::FindSignatureIndex(const CSignature* signature) const
+int CClassNode::FindSignatureIndex(const CSignatureShape& shape) const
 {
-    const auto isEqual = [&](int position) {
-        return GetFunction(position)->GetSignature()->IsEqual(signature);
-    };
-    const std::optional<uint32_t> key = signature->GetKey();
+    const auto isEqual = [&](int position) { return GetFunction(position)->GetSignature()->Matches(shape); };
+    const std::optional<uint32_t> key = shape.GetKey();
     if (!key) {
         const auto getName = [&](int position) { return GetFunction(position)->GetNameView(); };
-        return m_FunctionIndex.Find(signature->GetNameView(), GetFunctionCount(), getName, isEqual);
+        return m_FunctionIndex.Find(shape.m_strName, GetFunctionCount(), getName, isEqual);
     }
     // A declared parameter is never null, so every listed function has a key.
     const auto getKey = [&](int position) {
@@ -50,12 +48,12 @@ int CClassNode::FindSignatureIndex(const CSignature* signature) const
 
 int CClassNode::FindFunctionIndex(const CFunctionNode* function) const
 {
-    return FindSignatureIndex(function->GetSignature());
+    return FindSignatureIndex(function->GetSignature()->GetShape());
 }
 
-CSignature* CClassNode::FindFunction(const CSignature* signature) const
+CSignature* CClassNode::FindFunction(const CSignatureShape& shape) const
 {
-    const int index = FindSignatureIndex(signature);
+    const int index = FindSignatureIndex(shape);
     return index < 0 ? nullptr : GetFunction(index)->GetSignature();
 }
 

@@ -31,7 +31,7 @@ public:
     // The position of the listed function with an equal signature, or -1.
     int FindFunctionIndex(const CFunctionNode* function) const;
     // These return the listed function's own signature, which carries its entry label, or null.
-    CSignature* FindFunction(const CSignature* signature) const;
+    CSignature* FindFunction(const CSignatureShape& shape) const;
     // Unlike every other name of the language, this one matches in any letter case.
     CSignature* FindFunctionByName(std::string_view name) const;
 
@@ -45,7 +45,7 @@ public:
     bool SetCommand(int index, CCommandNode* command);
 
 private:
-    int FindSignatureIndex(const CSignature* signature) const;
+    int FindSignatureIndex(const CSignatureShape& shape) const;
 
     CStr m_strName{};
     CDynArray<CRefPtr<CEventNode>> m_aEventHandlers{};

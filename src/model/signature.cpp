@@ -65,9 +65,9 @@ CSignature* CSignature::SetScript(bool isScript)
     return this;
 }
 
-bool CSignature::IsEqual(const CSignature* other) const
+bool CSignature::Matches(const CSignatureShape& shape) const
 {
-    return HasName(other->m_strName) && GetParamTypes().Matches(other->GetParamTypes(), &CType::IsSameType);
+    return HasName(shape.m_strName) && GetParamTypes().Matches(shape.m_ParamTypes, &CType::IsSameType);
 }
 
 bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* arguments) const
@@ -75,11 +75,11 @@ bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* 
     return HasName(name) && arguments->GetItems().Matches(GetParamTypes(), &CVariable::HasType);
 }
 
-std::optional<uint32_t> CSignature::GetKey() const
+std::optional<uint32_t> CSignatureShape::GetKey() const
 {
     // IsSameType takes two types for one only if they are of one kind, and so are their elements.
     uint64_t key = CNameIndex::Hash(m_strName);
-    for (const CType* type : GetParamTypes()) {
+    for (const CType* type : m_ParamTypes) {
         for (const CType* part = type; part; part = part->IsArray() ? part->GetElementType() : nullptr) {
             if (part->IsNull())
                 return std::nullopt;
@@ -101,14 +101,14 @@ CSignature* CSignatureList::FindByName(std::string_view name) const
         m_Index.Find(name, GetItems(), [&](const CSignature* entry) { return entry->HasName(name); }));
 }
 
-CSignature* CSignatureList::FindEqual(const CSignature* signature) const
+CSignature* CSignatureList::FindEqual(const CSignatureShape& shape) const
 {
     // A built-in family has 127 overloads of one name, and their counts of parameters part them sooner.
-    const int count = signature->GetParamTypes().GetCount();
+    const int count = shape.m_ParamTypes.GetCount();
     const auto isEqual = [&](const CSignature* entry) {
-        return entry->GetParamTypes().GetCount() == count && entry->IsEqual(signature);
+        return entry->GetParamTypes().GetCount() == count && entry->Matches(shape);
     };
-    return GetItems().GetFound(m_Index.Find(signature->GetNameView(), GetItems(), isEqual));
+    return GetItems().GetFound(m_Index.Find(shape.m_strName, GetItems(), isEqual));
 }
 
 int CSignatureList::FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const

@@ -19,6 +19,17 @@
 // compiler they are all null.
 extern CDynArray<void*> g_NativeFunctions;
 
+// What the lookups of a function compare: its name and parameter types, not its return type. A call that
+// looks for its callee is one, and so is every signature.
+struct CSignatureShape {
+    std::string_view m_strName{};
+    CPointerRange<CType> m_ParamTypes{};
+
+    // Equal shapes have equal keys, made of the name and the kinds of the parameter types. There is no key
+    // when a parameter is null, which passes for any type.
+    std::optional<uint32_t> GetKey() const;
+};
+
 // The name, types and calling rules of a function, method, event or command. In the types that the
 // constructors take, the first is the return type and the others are the parameters.
 class CSignature : public CRefObject {
@@ -65,11 +76,11 @@ public:
     void SetLabel(CLabel* label) { m_pLabel = label; }
 
     // These compare the name and the parameter types, but not the return type.
-    bool IsEqual(const CSignature* other) const;
+    CSignatureShape GetShape() const { return {m_strName, m_aParamTypes}; }
+    bool Matches(const CSignatureShape& shape) const;
+    bool IsEqual(const CSignature* other) const { return Matches(other->GetShape()); }
     bool MatchesDeclaration(std::string_view name, const CVariableList* arguments) const;
-    // Equal signatures have equal keys, made of the name and the kinds of the parameter types. There is no
-    // key when a parameter is null, which passes for any type.
-    std::optional<uint32_t> GetKey() const;
+    std::optional<uint32_t> GetKey() const { return GetShape().GetKey(); }
 
 protected:
     CSignature(std::string_view name, TypeSpan types, int32_t nativeId);
@@ -106,7 +117,7 @@ public:
     bool Add(CSignature* signature);
 
     CSignature* FindByName(std::string_view name) const;
-    CSignature* FindEqual(const CSignature* signature) const;
+    CSignature* FindEqual(const CSignatureShape& shape) const;
     // The position of the signature that a handler's header matches, or -1.
     int FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const;
 

@@ -240,11 +240,11 @@ CSignature* CType::FindFunction(std::string_view name) const
     });
 }
 
-CSignature* CType::FindFunctionBySignature(const CSignature* signature) const
+CSignature* CType::FindFunctionBySignature(const CSignatureShape& shape) const
 {
     return FindInherited(this, [&](const CType* type) {
-        type->MakeDeferredFunctions(signature->GetNameView());
-        return type->m_pFunctions ? type->m_pFunctions->FindEqual(signature) : nullptr;
+        type->MakeDeferredFunctions(shape.m_strName);
+        return type->m_pFunctions ? type->m_pFunctions->FindEqual(shape) : nullptr;
     });
 }
 

@@ -15,6 +15,7 @@
 
 class CSignature;
 class CSignatureList;
+struct CSignatureShape;
 class CVariable;
 class CVariableList;
 
@@ -123,7 +124,7 @@ public:
     // Each lookup returns the first match in this type, else in the nearest base that has one.
     CVariable* FindMember(std::string_view name) const;
     CSignature* FindFunction(std::string_view name) const;
-    CSignature* FindFunctionBySignature(const CSignature* signature) const;
+    CSignature* FindFunctionBySignature(const CSignatureShape& shape) const;
     CSignature* FindEvent(std::string_view name, const CVariableList* arguments) const;
     CSignature* FindCommand(std::string_view name, const CVariableList* arguments) const;
     bool FindConstant(std::string_view name, int32_t& value) const;

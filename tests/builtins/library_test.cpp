@@ -124,7 +124,7 @@ std::map<std::string, CType*> GetAllClasses()
 int FindNativeId(const CType* type, const char* name, std::vector<CType*> params)
 {
     params.insert(params.begin(), g_pIntType.Get());
-    const CSignature* found = type->FindFunctionBySignature(MakeRef<CSignature>(name, params).Get());
+    const CSignature* found = type->FindFunctionBySignature(MakeRef<CSignature>(name, params)->GetShape());
     return found ? found->GetNativeId() : -1;
 }
 

@@ -71,8 +71,8 @@ TEST_F(NodeClasses, FunctionsAreOverloadedByParametersAndCalledInAnyCase)
     EXPECT_TRUE(node.AddFunction(overload.Get()));
     EXPECT_FALSE(node.AddFunction(repeated.Get()));
     EXPECT_EQ(node.FindFunctionIndex(repeated.Get()), 1);
-    EXPECT_EQ(node.FindFunction(repeated->GetSignature()), overload->GetSignature());
-    EXPECT_EQ(node.FindFunction(lowerCase->GetSignature()), nullptr);
+    EXPECT_EQ(node.FindFunction(repeated->GetSignature()->GetShape()), overload->GetSignature());
+    EXPECT_EQ(node.FindFunction(lowerCase->GetSignature()->GetShape()), nullptr);
 
     EXPECT_TRUE(node.AddFunction(lowerCase.Get()));
     EXPECT_EQ(node.FindFunctionByName("attack"), first->GetSignature());
@@ -121,7 +121,8 @@ TEST_F(NodeClasses, ALookupBySignatureFindsTheFirstEqualFunctionAmongManyOverloa
         for (CType* second : arguments) {
             for (const std::vector<CType*>& parameters : {std::vector{first}, std::vector{first, second}}) {
                 const auto wanted = makeFunction("Pick", parameters);
-                EXPECT_EQ(node.FindFunction(wanted->GetSignature()), findFirst(node, wanted->GetSignature()));
+                EXPECT_EQ(node.FindFunction(wanted->GetSignature()->GetShape()),
+                          findFirst(node, wanted->GetSignature()));
             }
         }
     }

@@ -60,7 +60,7 @@ TEST_F(Type, SiblingsWhoseFunctionsTakeOnlyThemselvesAreDifferent)
 
     EXPECT_FALSE(AreSame(civil, saboteur));
     EXPECT_FALSE(AreSame(ArrayOf(civil), ArrayOf(saboteur)));
-    EXPECT_EQ(civil->FindFunctionBySignature(Signature("$Release", {Void(), saboteur}).Get()), nullptr);
+    EXPECT_EQ(civil->FindFunctionBySignature(Signature("$Release", {Void(), saboteur})->GetShape()), nullptr);
 }
 
 TEST_F(Type, LookupsTakeTheFirstMatchOfTheNearestClass)
@@ -75,9 +75,9 @@ TEST_F(Type, LookupsTakeTheFirstMatchOfTheNearestClass)
 
     EXPECT_EQ(derived->FindFunction("Go"), first);
     EXPECT_EQ(derived->FindFunction("go"), nullptr);
-    EXPECT_EQ(derived->FindFunctionBySignature(Signature("Go", {Void(), String()}).Get()), second);
-    EXPECT_EQ(derived->FindFunctionBySignature(Signature("Go", {Void(), Null()}).Get()), first);
-    EXPECT_EQ(derived->FindFunctionBySignature(Signature("Go", {Void()}).Get()), inherited);
+    EXPECT_EQ(derived->FindFunctionBySignature(Signature("Go", {Void(), String()})->GetShape()), second);
+    EXPECT_EQ(derived->FindFunctionBySignature(Signature("Go", {Void(), Null()})->GetShape()), first);
+    EXPECT_EQ(derived->FindFunctionBySignature(Signature("Go", {Void()})->GetShape()), inherited);
     EXPECT_EQ(derived->FindMember("x"), member);
     EXPECT_EQ(derived->FindMember("X"), nullptr);
 }

@@ -41,7 +41,7 @@ void CModuleImage::ResolvePendingCalls(CNode* root)
 
     for (int i = 0; i < m_PendingCalls.GetSize(); ++i) {
         const CSignature* callee =
-            m_PendingCalls[i] ? script->FindFunction(m_PendingCalls[i].Get()) : nullptr;
+            m_PendingCalls[i] ? script->FindFunction(m_PendingCalls[i]->GetShape()) : nullptr;
         if (callee && callee->GetLabel())
             m_LabelFixups[i].m_pLabel->SetPosition(callee->GetLabel()->GetPosition());
     }

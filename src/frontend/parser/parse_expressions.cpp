@@ -202,21 +202,20 @@ CNode* CCompiler::FindOpenParenthesis() const
 // A built-in function wins over one of the script that has the same name and parameter types.
 void CCompiler::ChooseOverload(CCallNode& call)
 {
-    CDynArray<CType*> types;
-    types.SetSize(call.GetChildCount() + 1);
-    types[0] = call.GetSignature()->GetReturnType(); // any would do: it is not compared
+    CDynArray<CRefPtr<CType>> types;
+    types.SetSize(call.GetChildCount());
     for (int i = 0; i < call.GetChildCount(); ++i) {
         const CNode* argument = call.GetChild(i);
         if (const EError error = CheckArgument(*argument, GetRoomForNesting()); error != eErrorNone)
             return Fail(error);
-        types[i + 1] = argument->GetType();
+        types[i] = argument->GetType();
     }
 
-    const CSignature wanted(call.GetSignature()->GetNameText(), TypeSpan(types.begin(), types.end()));
+    const CSignatureShape wanted{call.GetSignature()->GetNameView(), types};
     const CVariable* object = call.GetObjectVariable();
-    CSignature* overload = (object ? object->GetType() : m_pClass.Get())->FindFunctionBySignature(&wanted);
+    CSignature* overload = (object ? object->GetType() : m_pClass.Get())->FindFunctionBySignature(wanted);
     if (!overload)
-        overload = GetClassNode()->FindFunction(&wanted);
+        overload = GetClassNode()->FindFunction(wanted);
     if (!overload)
         return Fail(eErrorNoSuitableFunction);
     call.SetSignature(overload);
