@@ -149,7 +149,7 @@ private:
 
     // parse_states.cpp
     State State1, State2, State3, State4;
-    int FindStateName(std::string_view name) const;
+    int FindStateName(const CLookupName& name) const;
 
     // parse_events.cpp
     State Event1, Event2, Event3, Event4, Event5;
@@ -210,8 +210,8 @@ private:
 
     // parse_identifiers.cpp
     void ResolveIdentifier();
-    void ResolveMember(const char* name);
-    CVariable* FindVariable(std::string_view name) const;
+    void ResolveMember(const CLookupName& name);
+    CVariable* FindVariable(const CLookupName& name) const;
     CCallNode* EnterCall(CSignature* function);
 
     EError m_nError = eErrorNone;

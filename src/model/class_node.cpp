@@ -57,10 +57,10 @@ CSignature* CClassNode::FindFunction(const CSignatureShape& shape) const
     return index < 0 ? nullptr : GetFunction(index)->GetSignature();
 }
 
-CSignature* CClassNode::FindFunctionByName(std::string_view name) const
+CSignature* CClassNode::FindFunctionByName(const CLookupName& name) const
 {
     const int index = m_FunctionIndex.Find(name, GetFunctions(), [&](const CFunctionNode* listed) {
-        return CompareStringsNoCase(listed->GetNameView(), name) == 0;
+        return CompareStringsNoCase(listed->GetNameView(), name.GetView()) == 0;
     });
     return index < 0 ? nullptr : GetFunction(index)->GetSignature();
 }

@@ -33,7 +33,7 @@ public:
     // These return the listed function's own signature, which carries its entry label, or null.
     CSignature* FindFunction(const CSignatureShape& shape) const;
     // Unlike every other name of the language, this one matches in any letter case.
-    CSignature* FindFunctionByName(std::string_view name) const;
+    CSignature* FindFunctionByName(const CLookupName& name) const;
 
     // There is a slot for every event and every command of the class type and its bases. It is null until
     // a handler is bound to it, and refuses a second one.

@@ -3,6 +3,13 @@
 #include <cstring>
 
 // This takes eight characters at a time. It sets the bit in which a letter's two cases differ.
+uint32_t CLookupName::GetHash() const
+{
+    if (!m_nHash)
+        m_nHash = CNameIndex::Hash(m_strName);
+    return *m_nHash;
+}
+
 uint32_t CNameIndex::Hash(std::string_view name)
 {
     uint64_t hash = name.size();

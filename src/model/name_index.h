@@ -5,7 +5,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+
+// A name that is looked up in one list after another. It is hashed at most once, when the first list that is
+// long enough to need the hash is searched.
+class CLookupName {
+public:
+    CLookupName(std::string_view name) : m_strName(name) {}
+    CLookupName(const char* name) : m_strName(name) {}
+
+    std::string_view GetView() const { return m_strName; }
+    uint32_t GetHash() const;
+
+private:
+    std::string_view m_strName;
+    mutable std::optional<uint32_t> m_nHash{};
+};
 
 // Speeds up the searches by name in one list, whose entries are only ever appended and keep their names. The
 // list need not announce them: each search first catches up, so a list that is never searched costs nothing.
@@ -14,12 +30,12 @@ public:
     // The first of the `count` positions that passes the test, or -1. The test must fail wherever `getName`
     // gives a name that differs from `name` in more than letter case.
     template <class GetName, class Test>
-    int Find(std::string_view name, int count, GetName getName, Test test) const
+    int Find(const CLookupName& name, int count, GetName getName, Test test) const
     {
         if (count <= kMaxUnindexed)
             return FindAmongFew(count, test);
         return FindInChains(
-            Hash(name), count, [&](int position) { return Hash(getName(position)); }, test);
+            name.GetHash(), count, [&](int position) { return Hash(getName(position)); }, test);
     }
 
     // The same with keys that the caller makes, from names and more: the test must fail wherever `getKey`
@@ -37,7 +53,7 @@ public:
 
     // The same for objects that have a GetNameView, with a test that takes the object.
     template <class T, class Test>
-    int Find(std::string_view name, CPointerRange<T> items, Test test) const
+    int Find(const CLookupName& name, CPointerRange<T> items, Test test) const
     {
         return Find(
             name, items.GetCount(), [&](int position) { return items[position]->GetNameView(); },
@@ -46,11 +62,11 @@ public:
 
     // The first record whose m_strName is exactly that name.
     template <class Record>
-    int Find(std::string_view name, const CDynArray<Record>& records) const
+    int Find(const CLookupName& name, const CDynArray<Record>& records) const
     {
         return Find(
             name, records.GetSize(), [&](int position) { return records[position].m_strName.GetView(); },
-            [&](int position) { return records[position].m_strName == name; });
+            [&](int position) { return records[position].m_strName == name.GetView(); });
     }
 
 private:

@@ -95,10 +95,10 @@ bool CSignatureList::Add(CSignature* signature)
     return true;
 }
 
-CSignature* CSignatureList::FindByName(std::string_view name) const
+CSignature* CSignatureList::FindByName(const CLookupName& name) const
 {
-    return GetItems().GetFound(
-        m_Index.Find(name, GetItems(), [&](const CSignature* entry) { return entry->HasName(name); }));
+    return GetItems().GetFound(m_Index.Find(
+        name, GetItems(), [&](const CSignature* entry) { return entry->HasName(name.GetView()); }));
 }
 
 CSignature* CSignatureList::FindEqual(const CSignatureShape& shape) const

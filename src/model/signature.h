@@ -116,7 +116,7 @@ class CSignatureList : public CRefList<CSignature> {
 public:
     bool Add(CSignature* signature);
 
-    CSignature* FindByName(std::string_view name) const;
+    CSignature* FindByName(const CLookupName& name) const;
     CSignature* FindEqual(const CSignatureShape& shape) const;
     // The position of the signature that a handler's header matches, or -1.
     int FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const;

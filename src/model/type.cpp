@@ -225,17 +225,17 @@ CPointerRange<CSignature> CType::GetCommands() const
     return GetItemsOf(m_pCommands);
 }
 
-CVariable* CType::FindMember(std::string_view name) const
+CVariable* CType::FindMember(const CLookupName& name) const
 {
     return FindInherited(this, [&](const CType* type) {
         return type->m_pMembers ? type->m_pMembers->FindVariable(name) : nullptr;
     });
 }
 
-CSignature* CType::FindFunction(std::string_view name) const
+CSignature* CType::FindFunction(const CLookupName& name) const
 {
     return FindInherited(this, [&](const CType* type) {
-        type->MakeDeferredFunctions(name);
+        type->MakeDeferredFunctions(name.GetView());
         return type->m_pFunctions ? type->m_pFunctions->FindByName(name) : nullptr;
     });
 }
@@ -295,12 +295,12 @@ CType::CDeclaration CType::FindDeclaration(SignatureList list, std::string_view 
     return {own->GetAt(position), inherited + position};
 }
 
-int CType::FindOwnConstant(std::string_view name) const
+int CType::FindOwnConstant(const CLookupName& name) const
 {
     return m_ConstantIndex.Find(name, m_aConstants);
 }
 
-bool CType::FindConstant(std::string_view name, int32_t& value) const
+bool CType::FindConstant(const CLookupName& name, int32_t& value) const
 {
     const int index = FindOwnConstant(name);
     if (index < 0)

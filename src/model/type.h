@@ -122,12 +122,12 @@ public:
     }
 
     // Each lookup returns the first match in this type, else in the nearest base that has one.
-    CVariable* FindMember(std::string_view name) const;
-    CSignature* FindFunction(std::string_view name) const;
+    CVariable* FindMember(const CLookupName& name) const;
+    CSignature* FindFunction(const CLookupName& name) const;
     CSignature* FindFunctionBySignature(const CSignatureShape& shape) const;
     CSignature* FindEvent(std::string_view name, const CVariableList* arguments) const;
     CSignature* FindCommand(std::string_view name, const CVariableList* arguments) const;
-    bool FindConstant(std::string_view name, int32_t& value) const;
+    bool FindConstant(const CLookupName& name, int32_t& value) const;
 
     // The game calls handlers by number: a class numbers its own events, and its own commands, after
     // those of all its bases. A handler that matches nothing has the number -1.
@@ -174,7 +174,7 @@ private:
     int CountSignatures(SignatureList list) const;
     CDeclaration FindDeclaration(SignatureList list, std::string_view name,
                                  const CVariableList* arguments) const;
-    int FindOwnConstant(std::string_view name) const;
+    int FindOwnConstant(const CLookupName& name) const;
     // Without a name, all of them.
     void MakeDeferredFunctions(std::optional<std::string_view> name) const
     {

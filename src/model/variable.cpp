@@ -57,9 +57,9 @@ CVariable* CVariableList::FindFreeTemp()
     return nullptr;
 }
 
-CVariable* CVariableList::FindVariable(std::string_view name) const
+CVariable* CVariableList::FindVariable(const CLookupName& name) const
 {
-    const auto hasName = [&](const CVariable* variable) { return variable->HasName(name); };
+    const auto hasName = [&](const CVariable* variable) { return variable->HasName(name.GetView()); };
     return GetItems().GetFound(m_Index.Find(name, GetItems(), hasName));
 }
 

@@ -78,7 +78,7 @@ public:
     // there is none is a local of the given type added.
     CVariable* AddTemp(const char* name, CType::EKind typeKind);
 
-    CVariable* FindVariable(std::string_view name) const;
+    CVariable* FindVariable(const CLookupName& name) const;
     bool IsObjectAt(int index) const { return GetAt(index)->IsTypeKind(CType::eTypeClass); }
     int GetDataSize() const;
 

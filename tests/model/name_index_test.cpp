@@ -33,7 +33,8 @@ TEST(NameIndex, FindsWhatASearchFromTheFrontFindsWhileTheListGrows)
                     ++expected;
 
                 const auto getName = [&](int i) { return std::string_view(names[i]); };
-                EXPECT_EQ(index.Find(name, number, getName, test), expected < number ? expected : -1)
+                EXPECT_EQ(index.Find(std::string_view(name), number, getName, test),
+                          expected < number ? expected : -1)
                     << name << " from " << first << " among " << number;
             }
         }

@@ -20,7 +20,7 @@ EError CheckMethod(const CSignature* method, const CVariable& object)
 // The first meaning that the name has decides.
 void CCompiler::ResolveIdentifier()
 {
-    const char* name = Token().GetText();
+    const CLookupName name = Token().GetTextView();
     if (m_pCurrent->IsKind(CToken::eDot))
         ResolveMember(name);
     else if (CVariable* variable = FindVariable(name))
@@ -39,7 +39,7 @@ void CCompiler::ResolveIdentifier()
 
 // variable '.' . name
 // The member's node remembers the variable, and takes the place of both it and the dot.
-void CCompiler::ResolveMember(const char* name)
+void CCompiler::ResolveMember(const CLookupName& name)
 {
     const CRefPtr<CNode> dot = m_pCurrent;
     const CVariableNode* operand = NodeCast<CVariableNode>(dot->GetChild(0));
@@ -61,7 +61,7 @@ void CCompiler::ResolveMember(const char* name)
 
 // Going up the tree meets the locals, then the arguments, then the members. The blocks between the
 // expression and the body have no variables, so the way up starts at the body.
-CVariable* CCompiler::FindVariable(std::string_view name) const
+CVariable* CCompiler::FindVariable(const CLookupName& name) const
 {
     for (const CNode* node = m_pBody; node; node = node->GetParent()) {
         const CVariableList* scope = GetScopeOf(*node);

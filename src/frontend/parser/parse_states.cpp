@@ -43,7 +43,7 @@ void CCompiler::State4()
 }
 
 // The state's number, or -1 when it has not been declared so far.
-int CCompiler::FindStateName(std::string_view name) const
+int CCompiler::FindStateName(const CLookupName& name) const
 {
     return m_StateIndex.Find(name, m_StateNames);
 }
