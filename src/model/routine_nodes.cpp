@@ -1,7 +1,5 @@
 #include "model/routine_nodes.h"
 
-#include <vector>
-
 CSignature* CFunctionNode::GetSignature() const
 {
     if (!m_pSignature)
@@ -11,11 +9,8 @@ CSignature* CFunctionNode::GetSignature() const
 
 void CFunctionNode::BuildSignature() const
 {
-    std::vector<CType*> types{GetType() ? GetType() : CType::GetPlain(CType::eTypeInt)};
-    for (const CVariable* argument : *GetArguments())
-        types.push_back(argument->GetType());
-
-    m_pSignature = MakeRef<CSignature>(GetName(), types);
+    CType* returnType = GetType() ? GetType() : CType::GetPlain(CType::eTypeInt);
+    m_pSignature = MakeRef<CSignature>(GetNameString(), returnType, *GetArguments());
     m_pSignature->SetScript(true);
 }
 

@@ -32,6 +32,7 @@ public:
 
     const char* GetName() const { return m_strName.GetData(); }
     std::string_view GetNameView() const { return m_strName; }
+    const CStr& GetNameString() const { return m_strName; }
     // Never null.
     CVariableList* GetArguments() const { return GetOrMake(m_pArguments); }
 

@@ -47,6 +47,14 @@ CSignature::CSignature(const CStr& name, TypeSpan types, int32_t nativeId)
     std::copy(types.begin() + 1, types.end(), m_aParamTypes.begin());
 }
 
+CSignature::CSignature(const CStr& name, CType* returnType, const CVariableList& arguments)
+    : m_strName(name), m_pReturnType(returnType)
+{
+    m_aParamTypes.SetSize(arguments.GetCount());
+    for (int i = 0; i < arguments.GetCount(); ++i)
+        m_aParamTypes[i] = arguments.GetAt(i)->GetType();
+}
+
 CSignature* CSignature::RegisterNative(void* native)
 {
     m_nNativeId = g_NativeFunctions.Add(native);

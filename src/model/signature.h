@@ -43,6 +43,8 @@ public:
     CSignature(std::string_view name, std::initializer_list<CType*> types) : CSignature(name, TypeSpan(types))
     {
     }
+    // A function of the script as it is declared, which shares the text of its name.
+    CSignature(const CStr& name, CType* returnType, const CVariableList& arguments);
 
     // A built-in function or method. It takes the next native id, so the order of construction is what
     // the game links by.
