@@ -37,7 +37,7 @@ int CClassNode::FindSignatureIndex(const CSignatureShape& shape) const
     const std::optional<uint32_t> key = shape.GetKey();
     if (!key) {
         const auto getName = [&](int position) { return GetFunction(position)->GetNameView(); };
-        return m_FunctionIndex.Find(shape.m_strName, GetFunctionCount(), getName, isEqual);
+        return m_FunctionIndex.Find(shape.m_Name, GetFunctionCount(), getName, isEqual);
     }
     // A declared parameter is never null, so every listed function has a key.
     const auto getKey = [&](int position) {

@@ -75,7 +75,7 @@ CSignature* CSignature::SetScript(bool isScript)
 
 bool CSignature::Matches(const CSignatureShape& shape) const
 {
-    return HasName(shape.m_strName) && GetParamTypes().Matches(shape.m_ParamTypes, &CType::IsSameType);
+    return HasName(shape.m_Name.GetView()) && GetParamTypes().Matches(shape.m_ParamTypes, &CType::IsSameType);
 }
 
 bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* arguments) const
@@ -86,7 +86,7 @@ bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* 
 std::optional<uint32_t> CSignatureShape::GetKey() const
 {
     // IsSameType takes two types for one only if they are of one kind, and so are their elements.
-    uint64_t key = CNameIndex::Hash(m_strName);
+    uint64_t key = m_Name.GetHash();
     for (const CType* type : m_ParamTypes) {
         for (const CType* part = type; part; part = part->IsArray() ? part->GetElementType() : nullptr) {
             if (part->IsNull())
@@ -116,7 +116,7 @@ CSignature* CSignatureList::FindEqual(const CSignatureShape& shape) const
     const auto isEqual = [&](const CSignature* entry) {
         return entry->GetParamTypes().GetCount() == count && entry->Matches(shape);
     };
-    return GetItems().GetFound(m_Index.Find(shape.m_strName, GetItems(), isEqual));
+    return GetItems().GetFound(m_Index.Find(shape.m_Name, GetItems(), isEqual));
 }
 
 int CSignatureList::FindDeclarationIndex(std::string_view name, const CVariableList* arguments) const

@@ -20,9 +20,10 @@
 extern CDynArray<void*> g_NativeFunctions;
 
 // What the lookups of a function compare: its name and parameter types, not its return type. A call that
-// looks for its callee is one, and so is every signature.
+// looks for its callee is one, and so is every signature. The name is hashed once for all the lists that
+// a lookup searches.
 struct CSignatureShape {
-    std::string_view m_strName{};
+    CLookupName m_Name{""};
     CPointerRange<CType> m_ParamTypes{};
 
     // Equal shapes have equal keys, made of the name and the kinds of the parameter types. There is no key
@@ -78,7 +79,7 @@ public:
     void SetLabel(CLabel* label) { m_pLabel = label; }
 
     // These compare the name and the parameter types, but not the return type.
-    CSignatureShape GetShape() const { return {m_strName, m_aParamTypes}; }
+    CSignatureShape GetShape() const { return {GetNameView(), m_aParamTypes}; }
     bool Matches(const CSignatureShape& shape) const;
     bool IsEqual(const CSignature* other) const { return Matches(other->GetShape()); }
     bool MatchesDeclaration(std::string_view name, const CVariableList* arguments) const;

@@ -243,7 +243,7 @@ CSignature* CType::FindFunction(const CLookupName& name) const
 CSignature* CType::FindFunctionBySignature(const CSignatureShape& shape) const
 {
     return FindInherited(this, [&](const CType* type) {
-        type->MakeDeferredFunctions(shape.m_strName);
+        type->MakeDeferredFunctions(shape.m_Name.GetView());
         return type->m_pFunctions ? type->m_pFunctions->FindEqual(shape) : nullptr;
     });
 }
