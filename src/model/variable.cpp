@@ -34,7 +34,7 @@ bool CVariable::IsEqual(const CVariable* other) const
 
 CVariable* CVariableList::AddVariable(std::string_view name, CType* type, CVariable::EKind kind)
 {
-    return FindVariable(name) ? nullptr : AppendNew(name, type, kind);
+    return FindVariable(name) ? nullptr : AppendVariable(name, type, kind);
 }
 
 CVariable* CVariableList::AddTemp(const char* name, CType::EKind typeKind)

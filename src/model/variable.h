@@ -73,6 +73,11 @@ public:
 
     // Returns null, and adds nothing, when this list already has the name.
     CVariable* AddVariable(std::string_view name, CType* type, CVariable::EKind kind);
+    // Takes a name that the caller knows to be new in this list, without a lookup.
+    CVariable* AppendVariable(std::string_view name, CType* type, CVariable::EKind kind)
+    {
+        return AppendNew(name, type, kind);
+    }
 
     // The variable of that name or, for a null name, the first temporary that is not locked. Only when
     // there is none is a local of the given type added.

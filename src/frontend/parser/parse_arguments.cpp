@@ -48,7 +48,7 @@ void CCompiler::ArgDeclaration2d()
 void CCompiler::ArgDeclaration2string()
 {
     if (ExpectNewName(&CCompiler::ArgDeclaration3))
-        GetScope()->AddVariable(m_strPendingName, g_pStringType.Get(), CVariable::eVarArgument);
+        GetScope()->AppendVariable(m_strPendingName, g_pStringType.Get(), CVariable::eVarArgument);
 }
 
 // class-name . name ['[' ']']
@@ -90,7 +90,7 @@ void CCompiler::EndArgument(CType* type)
     if (Is(CToken::eComma) || Is(CToken::eParenthesesRight)) {
         if (!type)
             return Fail(eErrorInvalidArrayType);
-        GetScope()->AddVariable(m_strPendingName, type, CVariable::eVarArgument);
+        GetScope()->AppendVariable(m_strPendingName, type, CVariable::eVarArgument);
     }
     PassTo(&CCompiler::ArgDeclaration3);
 }

@@ -97,7 +97,8 @@ bool CCompiler::AcceptClassName(StateFn next)
     return m_pDeclType && Accept(CToken::eText, next);
 }
 
-// Only the scope itself is searched, so a name may hide one of an outer scope.
+// Only the scope itself is searched, so a name may hide one of an outer scope. The name is declared later, in
+// the same scope, without another search.
 bool CCompiler::ExpectNewName(StateFn next)
 {
     if (!Expect(CToken::eText, eErrorExpectedVariableName, next))
@@ -118,6 +119,6 @@ void CCompiler::EndDeclarator(CType* type, StateFn nextName)
         return PassTo(&CCompiler::Declaration3);
     if (!type)
         return Fail(eErrorInvalidArrayType);
-    GetScope()->AddVariable(m_strPendingName, type,
-                            IsInClassBody() ? CVariable::eVarMember : CVariable::eVarLocal);
+    GetScope()->AppendVariable(m_strPendingName, type,
+                               IsInClassBody() ? CVariable::eVarMember : CVariable::eVarLocal);
 }

@@ -16,7 +16,7 @@ void CCompiler::Enum2()
     if (!IsInClassBody())
         return Fail(eErrorEnumOutsideClass);
     m_pEnumType = MakeRef<CType>(CType::eTypeInt);
-    GetScope()->AddVariable(m_strPendingName, m_pEnumType.Get(), CVariable::eVarMember);
+    GetScope()->AppendVariable(m_strPendingName, m_pEnumType.Get(), CVariable::eVarMember);
 }
 
 // enum name . '{'
