@@ -34,7 +34,7 @@ bool CVariable::IsEqual(const CVariable* other) const
 
 CVariable* CVariableList::AddVariable(std::string_view name, CType* type, CVariable::EKind kind)
 {
-    return FindVariable(name) ? nullptr : AppendVariable(name, type, kind);
+    return FindVariable(name) ? nullptr : AppendNew(CStr(name), type, kind);
 }
 
 CVariable* CVariableList::AddTemp(const char* name, CType::EKind typeKind)
@@ -43,7 +43,7 @@ CVariable* CVariableList::AddTemp(const char* name, CType::EKind typeKind)
         return existing;
 
     const std::string newName = name ? name : kTempPrefix + std::to_string(GetCount());
-    return AppendNew(newName, CType::GetPlain(typeKind), CVariable::eVarLocal);
+    return AppendNew(CStr(newName), CType::GetPlain(typeKind), CVariable::eVarLocal);
 }
 
 CVariable* CVariableList::FindFreeTemp()

@@ -24,9 +24,8 @@ public:
         eVarLocal,    // the locals in the routine's frame
     };
 
-    CVariable(std::string_view name, CType* type, EKind kind) : m_nKind(kind), m_pType(type), m_strName(name)
-    {
-    }
+    // Shares the text of the name.
+    CVariable(const CStr& name, CType* type, EKind kind) : m_nKind(kind), m_pType(type), m_strName(name) {}
 
     EKind GetKind() const { return m_nKind; }
     const char* GetNameText() const { return m_strName.GetData(); }
@@ -73,8 +72,8 @@ public:
 
     // Returns null, and adds nothing, when this list already has the name.
     CVariable* AddVariable(std::string_view name, CType* type, CVariable::EKind kind);
-    // Takes a name that the caller knows to be new in this list, without a lookup.
-    CVariable* AppendVariable(std::string_view name, CType* type, CVariable::EKind kind)
+    // Takes a name that the caller knows to be new in this list, without a lookup, and shares its text.
+    CVariable* AppendVariable(const CStr& name, CType* type, CVariable::EKind kind)
     {
         return AppendNew(name, type, kind);
     }

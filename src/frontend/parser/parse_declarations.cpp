@@ -103,11 +103,13 @@ bool CCompiler::ExpectNewName(StateFn next)
 {
     if (!Expect(CToken::eText, eErrorExpectedVariableName, next))
         return false;
-    if (GetScope()->FindVariable(Token().GetText())) {
+    const std::string_view name = Token().GetTextView();
+    if (GetScope()->FindVariable(name)) {
         Fail(eErrorVariableDefined);
         return false;
     }
-    m_strPendingName = Token().GetText();
+    // A text of its own, since the variable declared last shares the one before.
+    m_strPendingName = CStr(name);
     return true;
 }
 
