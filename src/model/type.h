@@ -171,6 +171,9 @@ private:
     };
 
     bool HasSameStructure(const CType* other) const;
+    // Without a base, members or functions, as a scalar is. Two such types are alike without the walk, which
+    // could lead nowhere else.
+    bool IsBare() const;
     int CountSignatures(SignatureList list) const;
     CDeclaration FindDeclaration(SignatureList list, std::string_view name,
                                  const CVariableList* arguments) const;
