@@ -1,7 +1,5 @@
 #include "model/class_node.h"
 
-#include <optional>
-
 namespace {
 
 template <class Handler>
@@ -31,10 +29,9 @@ bool CClassNode::AddFunction(CFunctionNode* function)
     return true;
 }
 
-int CClassNode::FindSignatureIndex(const CSignatureShape& shape) const
+int CClassNode::FindSignatureIndex(const CSignatureShape& shape, std::optional<uint32_t> key) const
 {
     const auto isEqual = [&](int position) { return GetFunction(position)->GetSignature()->Matches(shape); };
-    const std::optional<uint32_t> key = shape.GetKey();
     if (!key) {
         const auto getName = [&](int position) { return GetFunction(position)->GetNameView(); };
         return m_FunctionIndex.Find(shape.m_Name, GetFunctionCount(), getName, isEqual);
@@ -48,12 +45,13 @@ int CClassNode::FindSignatureIndex(const CSignatureShape& shape) const
 
 int CClassNode::FindFunctionIndex(const CFunctionNode* function) const
 {
-    return FindSignatureIndex(function->GetSignature()->GetShape());
+    const CSignature* signature = function->GetSignature();
+    return FindSignatureIndex(signature->GetShape(), signature->GetKey());
 }
 
 CSignature* CClassNode::FindFunction(const CSignatureShape& shape) const
 {
-    const int index = FindSignatureIndex(shape);
+    const int index = FindSignatureIndex(shape, shape.GetKey());
     return index < 0 ? nullptr : GetFunction(index)->GetSignature();
 }
 

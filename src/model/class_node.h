@@ -8,6 +8,8 @@
 #include "model/pointer_range.h"
 #include "model/routine_nodes.h"
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 // The one class of a source file; its child is the class body. The routines hang in that body, and are
@@ -45,7 +47,7 @@ public:
     bool SetCommand(int index, CCommandNode* command);
 
 private:
-    int FindSignatureIndex(const CSignatureShape& shape) const;
+    int FindSignatureIndex(const CSignatureShape& shape, std::optional<uint32_t> key) const;
 
     CStr m_strName{};
     CDynArray<CRefPtr<CEventNode>> m_aEventHandlers{};

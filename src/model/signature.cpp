@@ -78,6 +78,13 @@ bool CSignature::Matches(const CSignatureShape& shape) const
     return HasName(shape.m_Name.GetView()) && GetParamTypes().Matches(shape.m_ParamTypes, &CType::IsSameType);
 }
 
+std::optional<uint32_t> CSignature::GetKey() const
+{
+    if (!m_nKey)
+        m_nKey = GetShape().GetKey();
+    return *m_nKey;
+}
+
 bool CSignature::MatchesDeclaration(std::string_view name, const CVariableList* arguments) const
 {
     return HasName(name) && arguments->GetItems().Matches(GetParamTypes(), &CVariable::HasType);

@@ -83,7 +83,8 @@ public:
     bool Matches(const CSignatureShape& shape) const;
     bool IsEqual(const CSignature* other) const { return Matches(other->GetShape()); }
     bool MatchesDeclaration(std::string_view name, const CVariableList* arguments) const;
-    std::optional<uint32_t> GetKey() const { return GetShape().GetKey(); }
+    // That of its shape, made by the first call: the name and the parameter types never change.
+    std::optional<uint32_t> GetKey() const;
 
 protected:
     CSignature(std::string_view name, TypeSpan types, int32_t nativeId);
@@ -100,6 +101,7 @@ private:
     bool m_bDotCallable = false;
     bool m_bScript = false;
     CRefPtr<CLabel> m_pLabel{};
+    mutable std::optional<std::optional<uint32_t>> m_nKey{};
 };
 
 // Something that the game reports to a script.
