@@ -92,7 +92,7 @@ bool CType::IsSameType(const CType* other) const
         return true;
     if (m_nKind != other->m_nKind || m_nSize != other->m_nSize)
         return false;
-    if (IsKind(eTypeClass) && HasName(other->m_strName))
+    if (IsKind(eTypeClass) && (this == other || HasName(other->m_strName)))
         return true;
     if (IsArray())
         return m_pElementType->IsSameType(other->GetElementType());
