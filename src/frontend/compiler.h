@@ -226,6 +226,8 @@ private:
     CNode* m_pExpression = nullptr;
     CToken::ECategory m_nPrevCategory = CToken::eCatStart;
     int m_nOpenParentheses = 0;
+    // The argument types of the call whose overload is being chosen, kept from call to call for the room.
+    CDynArray<CRefPtr<CType>> m_aArgumentTypes{};
 
     CRefPtr<CType> m_pClass{}; // the built-in class that the script is written for
     CModuleImage m_Module{};

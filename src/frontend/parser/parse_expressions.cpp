@@ -202,16 +202,15 @@ CNode* CCompiler::FindOpenParenthesis() const
 // A built-in function wins over one of the script that has the same name and parameter types.
 void CCompiler::ChooseOverload(CCallNode& call)
 {
-    CDynArray<CRefPtr<CType>> types;
-    types.SetSize(call.GetChildCount());
+    m_aArgumentTypes.SetSize(call.GetChildCount());
     for (int i = 0; i < call.GetChildCount(); ++i) {
         const CNode* argument = call.GetChild(i);
         if (const EError error = CheckArgument(*argument, GetRoomForNesting()); error != eErrorNone)
             return Fail(error);
-        types[i] = argument->GetType();
+        m_aArgumentTypes[i] = argument->GetType();
     }
 
-    const CSignatureShape wanted{call.GetSignature()->GetNameView(), types};
+    const CSignatureShape wanted{call.GetSignature()->GetNameView(), m_aArgumentTypes};
     const CVariable* object = call.GetObjectVariable();
     CSignature* overload = (object ? object->GetType() : m_pClass.Get())->FindFunctionBySignature(wanted);
     if (!overload)
