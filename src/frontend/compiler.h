@@ -127,6 +127,8 @@ private:
     State Declaration1, Declaration2, Declaration2b, Declaration2c, Declaration2d, Declaration3;
     State Declaration2unit, Declaration2bunit, Declaration2cunit, Declaration2dunit;
     static CVariableList* GetScopeOf(const CNode& node);
+    // The same, but null where the list has not been made, which spares a lookup making empty lists.
+    static const CVariableList* FindScopeOf(const CNode& node);
     CVariableList* GetScope() const { return GetScopeOf(*m_pCurrent); }
     bool IsInClassBody() const;
     bool AcceptClassName(StateFn next);

@@ -14,6 +14,8 @@ public:
 
     // The block's scope: the members of the class body, else locals and temporaries. Never null.
     CVariableList* GetVariables() const { return GetOrMake(m_pVariables); }
+    // Null while there is no list yet, and so no variable.
+    const CVariableList* FindVariables() const { return m_pVariables.Get(); }
 
     // The list of the given pass of the code generator, never null. Each pass starts with an empty list, and
     // the first request of a pass drops the list of the one before.

@@ -35,6 +35,8 @@ public:
     const CStr& GetNameString() const { return m_strName; }
     // Never null.
     CVariableList* GetArguments() const { return GetOrMake(m_pArguments); }
+    // Null while there is no list yet, and so no argument.
+    const CVariableList* FindArguments() const { return m_pArguments.Get(); }
 
 protected:
     CRoutineNode(CToken::EKind kind, std::string_view name, CType* type = nullptr)

@@ -84,6 +84,14 @@ CVariableList* CCompiler::GetScopeOf(const CNode& node)
     return block ? block->GetVariables() : nullptr;
 }
 
+const CVariableList* CCompiler::FindScopeOf(const CNode& node)
+{
+    if (const CRoutineNode* routine = NodeCast<CRoutineNode>(&node))
+        return routine->FindArguments();
+    const CBlockNode* block = NodeCast<CBlockNode>(&node);
+    return block ? block->FindVariables() : nullptr;
+}
+
 bool CCompiler::IsInClassBody() const
 {
     return m_pCurrent->GetParent()->IsKind(CToken::eClass);

@@ -64,7 +64,7 @@ void CCompiler::ResolveMember(const CLookupName& name)
 CVariable* CCompiler::FindVariable(const CLookupName& name) const
 {
     for (const CNode* node = m_pBody; node; node = node->GetParent()) {
-        const CVariableList* scope = GetScopeOf(*node);
+        const CVariableList* scope = FindScopeOf(*node);
         if (CVariable* variable = scope ? scope->FindVariable(name) : nullptr)
             return variable;
     }
