@@ -21,6 +21,8 @@ class CLookupName {
 public:
     CLookupName(std::string_view name) : m_strName(name) {}
     CLookupName(const char* name) : m_strName(name) {}
+    // One whose hash is known already.
+    CLookupName(std::string_view name, uint32_t hash) : m_strName(name), m_nHash(hash) {}
 
     std::string_view GetView() const { return m_strName; }
     uint32_t GetHash() const;

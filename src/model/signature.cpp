@@ -78,6 +78,13 @@ bool CSignature::Matches(const CSignatureShape& shape) const
     return HasName(shape.m_Name.GetView()) && GetParamTypes().Matches(shape.m_ParamTypes, &CType::IsSameType);
 }
 
+CLookupName CSignature::GetLookupName() const
+{
+    if (!m_nNameHash)
+        m_nNameHash = CNameIndex::Hash(m_strName);
+    return {m_strName, *m_nNameHash};
+}
+
 std::optional<uint32_t> CSignature::GetKey() const
 {
     if (!m_nKey)

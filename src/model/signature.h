@@ -57,6 +57,8 @@ public:
 
     const char* GetNameText() const { return m_strName.GetData(); }
     std::string_view GetNameView() const { return m_strName; }
+    // The name with its hash, which the first call makes. A call looks its overload up by it.
+    CLookupName GetLookupName() const;
     bool HasName(std::string_view name) const { return m_strName == name; }
     CType* GetReturnType() const { return m_pReturnType.Get(); }
     CPointerRange<CType> GetParamTypes() const { return m_aParamTypes; }
@@ -101,6 +103,7 @@ private:
     bool m_bDotCallable = false;
     bool m_bScript = false;
     CRefPtr<CLabel> m_pLabel{};
+    mutable std::optional<uint32_t> m_nNameHash{};
     mutable std::optional<std::optional<uint32_t>> m_nKey{};
 };
 

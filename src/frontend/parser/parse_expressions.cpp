@@ -210,7 +210,7 @@ void CCompiler::ChooseOverload(CCallNode& call)
         m_aArgumentTypes[i] = argument->GetType();
     }
 
-    const CSignatureShape wanted{call.GetSignature()->GetNameView(), m_aArgumentTypes};
+    const CSignatureShape wanted{call.GetSignature()->GetLookupName(), m_aArgumentTypes};
     const CVariable* object = call.GetObjectVariable();
     CSignature* overload = (object ? object->GetType() : m_pClass.Get())->FindFunctionBySignature(wanted);
     if (!overload)
