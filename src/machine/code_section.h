@@ -45,6 +45,11 @@ public:
     int EmitRegOp(int code, int reg, const CAsmOperand& op) { return Emit2(code, CAsmRegister(reg), op); }
     int EmitOpReg(int code, const CAsmOperand& op, int reg) { return Emit2(code, op, CAsmRegister(reg)); }
 
+    // Each table of forms remembers the form that it chose for each kind of operands (x86/form.h). A
+    // section told not to use them chooses afresh for every instruction, so that a test can compare.
+    void SetFormChoicesRemembered(bool remembered) { m_bRemembersFormChoices = remembered; }
+    bool RemembersFormChoices() const { return m_bRemembersFormChoices; }
+
     // Whether any emit call found no encoding. The code then lacks an instruction and must not be used.
     bool HasRefusedInstruction() const { return m_bRefusedInstruction; }
 
@@ -117,4 +122,5 @@ private:
 
     bool m_bEmitPass = true;
     bool m_bRefusedInstruction = false;
+    bool m_bRemembersFormChoices = true;
 };

@@ -6,59 +6,6 @@ namespace {
 
 using Operands = std::array<const CAsmOperand*, 3>;
 
-// The set of patterns that an operand fits. Testing a form then costs one bit for each operand.
-class CPatternSet {
-public:
-    explicit CPatternSet(const CAsmOperand& op)
-    {
-        if (op.IsNone())
-            Add(eNoOperand, true);
-        else if (op.IsImm32())
-            AddImmediatePatterns(op);
-        else
-            AddRegisterAndMemoryPatterns(op);
-    }
-
-    bool Contains(EAsmPattern pattern) const { return m_nBits >> pattern & 1; }
-
-private:
-    void Add(EAsmPattern pattern, bool fits) { m_nBits |= uint32_t{fits} << pattern; }
-
-    void AddImmediatePatterns(const CAsmOperand& op)
-    {
-        Add(eZero, op.IsImm8() && op.GetValue() == 0);
-        Add(eOne, op.IsImm8() && op.GetValue() == 1);
-        Add(eThree, op.IsImm8() && op.GetValue() == 3);
-        Add(eImm8, op.IsImm8());
-        Add(eImm16, op.IsImm16());
-        Add(eImm32, op.IsImm32());
-    }
-
-    void AddRegisterAndMemoryPatterns(const CAsmOperand& op)
-    {
-        Add(eAL, op.IsAL());
-        Add(eAX, op.IsAX());
-        Add(eEAX, op.IsEAX());
-        Add(eCL, op.IsCL());
-        Add(eDX, op.IsDX());
-        Add(eReg8, op.IsReg8());
-        Add(eReg16, op.IsReg16());
-        Add(eReg32, op.IsReg32());
-        Add(eMmxReg, op.IsMmxReg());
-        Add(eRM8, op.IsRM8());
-        Add(eRM16, op.IsRM16());
-        Add(eRM32, op.IsRM32());
-        Add(eMmxRM, op.IsMmxRM());
-        Add(eMem16, op.IsMemory() && op.IsRM16());
-        Add(eMem32, op.IsMemory() && op.IsRM32());
-        Add(eDirectMem8, op.IsDirectMem8());
-        Add(eDirectMem16, op.IsDirectMem16());
-        Add(eDirectMem32, op.IsDirectMem32());
-    }
-
-    uint32_t m_nBits = 0;
-};
-
 // The operand whose pattern lies in first..last, or else the fallback.
 const CAsmOperand& FindOperand(const CAsmForm& form, const Operands& operands, EAsmPattern first,
                                EAsmPattern last, const CAsmOperand& fallback)
@@ -101,16 +48,61 @@ int EncodeForm(CCodeSection& section, const CAsmForm& form, const Operands& oper
     return 0;
 }
 
+// The position of the first form whose patterns the operands fit, or the size of the table when none does.
+size_t FindFirstMatch(std::span<const CAsmForm> forms, const std::array<uint32_t, 3>& fits)
+{
+    const auto fitsPattern = [&fits](int i, EAsmPattern pattern) { return fits[i] >> pattern & 1; };
+    for (size_t position = 0; position < forms.size(); ++position) {
+        const auto [pattern1, pattern2, pattern3] = forms[position].m_aPatterns;
+        if (fitsPattern(0, pattern1) && fitsPattern(1, pattern2) && fitsPattern(2, pattern3))
+            return position;
+    }
+    return forms.size();
+}
+
+// The choice of a form is made once for each kind of operands, from the patterns of that kind. A section
+// that remembers no choice makes it for each instruction, from the patterns of its very operands.
+template <int kOperandCount>
+int EncodeChosenForm(CCodeSection& section, std::span<const CAsmForm> forms,
+                     CFormChoices<kOperandCount>& choices, const Operands& operands)
+{
+    size_t position = 0;
+    if (section.RemembersFormChoices()) {
+        uint8_t& choice = choices.At(operands);
+        if (choice == 0) {
+            std::array<uint32_t, 3> fits{};
+            for (size_t i = 0; i < operands.size(); ++i)
+                fits[i] = kAsmPatternsOfKind[GetOperandKind(*operands[i])];
+            choice = static_cast<uint8_t>(FindFirstMatch(forms, fits) + 1);
+        }
+        position = choice - 1;
+    } else {
+        std::array<uint32_t, 3> fits{};
+        for (size_t i = 0; i < operands.size(); ++i)
+            fits[i] = GetFittingPatterns(*operands[i]);
+        position = FindFirstMatch(forms, fits);
+    }
+    return position < forms.size() ? EncodeForm(section, forms[position], operands) : 0;
+}
+
+constexpr CAsmOperand kNoOperand;
+
 } // namespace
 
-int EncodeFirstMatch(CCodeSection& section, std::span<const CAsmForm> forms, const CAsmOperand& op1,
-                     const CAsmOperand& op2, const CAsmOperand& op3)
+int EncodeFirstMatch(CCodeSection& section, std::span<const CAsmForm> forms, CFormChoices<1>& choices,
+                     const CAsmOperand& op)
 {
-    const CPatternSet fits1(op1), fits2(op2), fits3(op3);
-    for (const CAsmForm& form : forms) {
-        const auto [pattern1, pattern2, pattern3] = form.m_aPatterns;
-        if (fits1.Contains(pattern1) && fits2.Contains(pattern2) && fits3.Contains(pattern3))
-            return EncodeForm(section, form, {&op1, &op2, &op3});
-    }
-    return 0;
+    return EncodeChosenForm(section, forms, choices, {&op, &kNoOperand, &kNoOperand});
+}
+
+int EncodeFirstMatch(CCodeSection& section, std::span<const CAsmForm> forms, CFormChoices<2>& choices,
+                     const CAsmOperand& op1, const CAsmOperand& op2)
+{
+    return EncodeChosenForm(section, forms, choices, {&op1, &op2, &kNoOperand});
+}
+
+int EncodeFirstMatch(CCodeSection& section, std::span<const CAsmForm> forms, CFormChoices<3>& choices,
+                     const CAsmOperand& op1, const CAsmOperand& op2, const CAsmOperand& op3)
+{
+    return EncodeChosenForm(section, forms, choices, {&op1, &op2, &op3});
 }

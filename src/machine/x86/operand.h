@@ -37,37 +37,43 @@ struct CAsmOperand {
         m_nSize = size;
     }
 
-    int GetReg() const { return m_nReg; }
-    int32_t GetValue() const { return m_nValue; }
+    constexpr int GetReg() const { return m_nReg; }
+    constexpr int32_t GetValue() const { return m_nValue; }
 
-    bool IsNone() const { return m_nKind == eNone; }
-    bool IsMemory() const { return m_nKind == eMemory || m_nKind == eMemoryFixup; }
-    bool HasFixup() const { return m_nKind == eImmediateFixup || m_nKind == eMemoryFixup; }
+    constexpr bool IsNone() const { return m_nKind == eNone; }
+    constexpr bool IsMemory() const { return m_nKind == eMemory || m_nKind == eMemoryFixup; }
+    constexpr bool HasFixup() const { return m_nKind == eImmediateFixup || m_nKind == eMemoryFixup; }
 
-    bool IsAL() const { return IsRegister(eRegAL); }
-    bool IsCL() const { return IsRegister(eRegCL); }
-    bool IsAX() const { return IsRegister(eRegAX); }
-    bool IsDX() const { return IsRegister(eRegDX); }
-    bool IsEAX() const { return IsRegister(eRegEAX); }
+    constexpr bool IsAL() const { return IsRegister(eRegAL); }
+    constexpr bool IsCL() const { return IsRegister(eRegCL); }
+    constexpr bool IsAX() const { return IsRegister(eRegAX); }
+    constexpr bool IsDX() const { return IsRegister(eRegDX); }
+    constexpr bool IsEAX() const { return IsRegister(eRegEAX); }
 
-    bool IsReg8() const { return IsRegisterOfSize(1); }
-    bool IsReg16() const { return IsRegisterOfSize(2); }
-    bool IsReg32() const { return IsRegisterOfSize(4); }
-    bool IsMmxReg() const { return IsRegisterOfSize(8); }
+    constexpr bool IsReg8() const { return IsRegisterOfSize(1); }
+    constexpr bool IsReg16() const { return IsRegisterOfSize(2); }
+    constexpr bool IsReg32() const { return IsRegisterOfSize(4); }
+    constexpr bool IsMmxReg() const { return IsRegisterOfSize(8); }
 
-    bool IsImm8() const { return m_nKind == eImmediate && m_nValue == static_cast<int8_t>(m_nValue); }
-    bool IsImm16() const { return m_nKind == eImmediate && m_nValue == static_cast<int16_t>(m_nValue); }
-    bool IsImm32() const { return m_nKind == eImmediate || m_nKind == eImmediateFixup; }
+    constexpr bool IsImm8() const
+    {
+        return m_nKind == eImmediate && m_nValue == static_cast<int8_t>(m_nValue);
+    }
+    constexpr bool IsImm16() const
+    {
+        return m_nKind == eImmediate && m_nValue == static_cast<int16_t>(m_nValue);
+    }
+    constexpr bool IsImm32() const { return m_nKind == eImmediate || m_nKind == eImmediateFixup; }
 
-    bool IsRM8() const { return IsReg8() || IsMemoryOfSize(1); }
-    bool IsRM16() const { return IsReg16() || IsMemoryOfSize(2); }
-    bool IsRM32() const { return IsReg32() || IsMemoryOfSize(4); }
+    constexpr bool IsRM8() const { return IsReg8() || IsMemoryOfSize(1); }
+    constexpr bool IsRM16() const { return IsReg16() || IsMemoryOfSize(2); }
+    constexpr bool IsRM32() const { return IsReg32() || IsMemoryOfSize(4); }
     // Memory for an MMX instruction is given the size 4, even where the instruction reads 8 bytes.
-    bool IsMmxRM() const { return IsMmxReg() || IsMemoryOfSize(4); }
+    constexpr bool IsMmxRM() const { return IsMmxReg() || IsMemoryOfSize(4); }
 
-    bool IsDirectMem8() const { return IsDirectMemoryOfSize(1); }
-    bool IsDirectMem16() const { return IsDirectMemoryOfSize(2); }
-    bool IsDirectMem32() const { return IsDirectMemoryOfSize(4); }
+    constexpr bool IsDirectMem8() const { return IsDirectMemoryOfSize(1); }
+    constexpr bool IsDirectMem16() const { return IsDirectMemoryOfSize(2); }
+    constexpr bool IsDirectMem32() const { return IsDirectMemoryOfSize(4); }
 
     // These append the low bytes of the value, whatever the kind, and return their number.
     int PutImm8(CCodeSection& section) const;
@@ -89,10 +95,16 @@ struct CAsmOperand {
     int32_t m_nSize = 0;  // in bytes
 
 private:
-    bool IsRegister(int reg) const { return m_nKind == eRegister && m_nReg == reg; }
-    bool IsRegisterOfSize(int size) const { return m_nKind == eRegister && GetRegisterSize(m_nReg) == size; }
-    bool IsMemoryOfSize(int size) const { return IsMemory() && m_nSize == size; }
-    bool IsDirectMemoryOfSize(int size) const { return IsMemoryOfSize(size) && !m_nReg && !m_nIndex; }
+    constexpr bool IsRegister(int reg) const { return m_nKind == eRegister && m_nReg == reg; }
+    constexpr bool IsRegisterOfSize(int size) const
+    {
+        return m_nKind == eRegister && GetRegisterSize(m_nReg) == size;
+    }
+    constexpr bool IsMemoryOfSize(int size) const { return IsMemory() && m_nSize == size; }
+    constexpr bool IsDirectMemoryOfSize(int size) const
+    {
+        return IsMemoryOfSize(size) && !m_nReg && !m_nIndex;
+    }
 
     int EncodeMemNoIndex(CCodeSection& section, int regField) const;
     int EncodeMemSib(CCodeSection& section, int regField) const;

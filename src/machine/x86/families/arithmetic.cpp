@@ -15,7 +15,8 @@ int EncodeUnary(CCodeSection& section, int digit, const CAsmOperand& op)
         {{eRM16}, eAsmWidth16, eOpModRM, 0xF7, digit},
         {{eRM32}, eAsmWidth32, eOpModRM, 0xF7, digit},
     };
-    return EncodeFirstMatch(section, forms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(section, forms, s_Choices, op);
 }
 
 } // namespace
@@ -44,7 +45,8 @@ int CCodeSection::AsmAlu(int code, const CAsmOperand& op1, const CAsmOperand& op
         {{eReg16, eRM16},  eAsmWidth16, eOpModRM,     base + 3},
         {{eReg32, eRM32},  eAsmWidth32, eOpModRM,     base + 3},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 // cmpxchg, xadd
@@ -58,7 +60,8 @@ int CCodeSection::AsmXadd(int code, const CAsmOperand& op1, const CAsmOperand& o
         {{eRM16, eReg16}, eAsmWidth16, eOp0FModRM, 0xB1 + 16 * variant},
         {{eRM32, eReg32}, eAsmWidth32, eOp0FModRM, 0xB1 + 16 * variant},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 // inc, dec
@@ -74,7 +77,8 @@ int CCodeSection::AsmIncDec(int code, const CAsmOperand& op)
         {{eRM16},  eAsmWidth16, eOpModRM, 0xFF, variant},
         {{eRM32},  eAsmWidth32, eOpModRM, 0xFF, variant},
     };
-    return EncodeFirstMatch(*this, forms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op);
 }
 
 // not, neg, mul, div, idiv
@@ -99,7 +103,8 @@ int CCodeSection::AsmImul2(int code, const CAsmOperand& op1, const CAsmOperand& 
         {{eReg16, eRM16}, eAsmWidth16, eOp0FModRM, 0xAF},
         {{eReg32, eRM32}, eAsmWidth32, eOp0FModRM, 0xAF},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }
 
 int CCodeSection::AsmImul3(int, const CAsmOperand& op1, const CAsmOperand& op2, const CAsmOperand& op3)
@@ -110,5 +115,6 @@ int CCodeSection::AsmImul3(int, const CAsmOperand& op1, const CAsmOperand& op2, 
         {{eReg16, eRM16, eImm16}, eAsmWidth16, eOpModRMImm,  0x69},
         {{eReg32, eRM32, eImm32}, eAsmWidth32, eOpModRMImm,  0x69},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2, op3);
+    static CFormChoices<3> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2, op3);
 }

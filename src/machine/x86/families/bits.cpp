@@ -18,7 +18,8 @@ int CCodeSection::AsmBitTest(int code, const CAsmOperand& op1, const CAsmOperand
         {{eRM16, eReg16}, eAsmWidth16, eOp0FModRM,     0xA3 + 8 * variant},
         {{eRM32, eReg32}, eAsmWidth32, eOp0FModRM,     0xA3 + 8 * variant},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 int CCodeSection::AsmBswap(int, const CAsmOperand& op)
@@ -26,7 +27,8 @@ int CCodeSection::AsmBswap(int, const CAsmOperand& op)
     static constexpr CAsmForm kForms[] = {
         {{eReg32}, eAsmWidth32, eOp0F, 0xC8},
     };
-    return EncodeFirstMatch(*this, kForms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op);
 }
 
 // rol, ror, rcl, rcr, shl, shr, sar
@@ -48,7 +50,8 @@ int CCodeSection::AsmShift(int code, const CAsmOperand& op1, const CAsmOperand& 
         {{eRM16, eImm8}, eAsmWidth16, eOpModRMImm8, 0xC1, digit},
         {{eRM32, eImm8}, eAsmWidth32, eOpModRMImm8, 0xC1, digit},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 // shld, shrd
@@ -64,7 +67,8 @@ int CCodeSection::AsmShiftDouble(int code, const CAsmOperand& op1, const CAsmOpe
         {{eRM16, eReg16, eCL},   eAsmWidth16, eOp0FModRM,     0xA5 + 8 * variant},
         {{eRM32, eReg32, eCL},   eAsmWidth32, eOp0FModRM,     0xA5 + 8 * variant},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2, op3);
+    static CFormChoices<3> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2, op3);
 }
 
 // The variant is the condition.
@@ -76,7 +80,8 @@ int CCodeSection::AsmSetcc(int code, const CAsmOperand& op)
     const CAsmForm forms[] = {
         {{eRM8}, eAsmWidth8, eOp0FModRM, 0x90 + condition, 0},
     };
-    return EncodeFirstMatch(*this, forms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op);
 }
 
 int CCodeSection::AsmTest(int, const CAsmOperand& op1, const CAsmOperand& op2)
@@ -95,5 +100,6 @@ int CCodeSection::AsmTest(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eReg16, eRM16},  eAsmWidth16, eOpModRM,    0x85},
         {{eReg32, eRM32},  eAsmWidth32, eOpModRM,    0x85},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }

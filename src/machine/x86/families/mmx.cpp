@@ -67,7 +67,8 @@ int EncodePacked(CCodeSection& section, int opcode, const CAsmOperand& op1, cons
     const CAsmForm forms[] = {
         {{eMmxReg, eMmxRM}, eAsmWidth64, eOp0FModRM, opcode},
     };
-    return EncodeFirstMatch(section, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(section, forms, s_Choices, op1, op2);
 }
 
 } // namespace
@@ -93,7 +94,8 @@ int CCodeSection::AsmMovq(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eMmxReg, eMmxRM},  eAsmWidth64, eOp0FModRM, 0x6F},
         {{eMmxRM,  eMmxReg}, eAsmWidth64, eOp0FModRM, 0x7F},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }
 
 int CCodeSection::AsmMovd(int, const CAsmOperand& op1, const CAsmOperand& op2)
@@ -102,7 +104,8 @@ int CCodeSection::AsmMovd(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eMmxReg, eRM32},   eAsmWidth32, eOp0FModRM, 0x6E},
         {{eRM32,   eMmxReg}, eAsmWidth32, eOp0FModRM, 0x7E},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }
 
 int CCodeSection::AsmMmxShift(int code, const CAsmOperand& op1, const CAsmOperand& op2)
@@ -115,5 +118,6 @@ int CCodeSection::AsmMmxShift(int code, const CAsmOperand& op1, const CAsmOperan
         {{eMmxReg, eMmxRM}, eAsmWidth64, eOp0FModRM,     shift.m_nOpcode},
         {{eMmxReg, eImm8},  eAsmWidth64, eOp0FModRMImm8, shift.m_nImmediateOpcode, shift.m_nImmediateDigit},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }

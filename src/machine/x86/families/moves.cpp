@@ -28,7 +28,8 @@ int CCodeSection::AsmMov(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eReg16,       eRM16},        eAsmWidth16, eOpModRM,    0x8B},
         {{eReg32,       eRM32},        eAsmWidth32, eOpModRM,    0x8B},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }
 
 // movzx, movsx
@@ -42,7 +43,8 @@ int CCodeSection::AsmMovExtend(int code, const CAsmOperand& op1, const CAsmOpera
         {{eReg32, eRM8},  eAsmWidth32, eOp0FModRM, 0xB6 + 8 * variant},
         {{eReg32, eRM16}, eAsmWidth32, eOp0FModRM, 0xB7 + 8 * variant},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 // The variant is the condition.
@@ -55,7 +57,8 @@ int CCodeSection::AsmCmov(int code, const CAsmOperand& op1, const CAsmOperand& o
         {{eReg16, eRM16}, eAsmWidth16, eOp0FModRM, 0x40 + condition},
         {{eReg32, eRM32}, eAsmWidth32, eOp0FModRM, 0x40 + condition},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 // This is the umov of the 386 and the 486. Later processors have SSE moves at these opcodes.
@@ -69,7 +72,8 @@ int CCodeSection::AsmMove0F10(int, const CAsmOperand& op1, const CAsmOperand& op
         {{eReg16, eRM16},  eAsmWidth16, eOp0FModRM, 0x13},
         {{eReg32, eRM32},  eAsmWidth32, eOp0FModRM, 0x13},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }
 
 // lar, lsl, bsf, bsr, lea
@@ -79,8 +83,9 @@ int CCodeSection::AsmRegRM(int code, const CAsmOperand& op1, const CAsmOperand& 
         {{eReg16, eMem16}, eAsmWidth16, eOpModRM, 0x8D},
         {{eReg32, eMem32}, eAsmWidth32, eOpModRM, 0x8D},
     };
+    static CFormChoices<2> s_LeaChoices;
     if (code == eAsmLea)
-        return EncodeFirstMatch(*this, kLeaForms, op1, op2);
+        return EncodeFirstMatch(*this, kLeaForms, s_LeaChoices, op1, op2);
 
     static constexpr int kOpcodes[] = {0x02, 0x03, 0xBC, 0xBD};
     const int variant = GetAsmVariant(code);
@@ -90,7 +95,8 @@ int CCodeSection::AsmRegRM(int code, const CAsmOperand& op1, const CAsmOperand& 
         {{eReg16, eRM16}, eAsmWidth16, eOp0FModRM, kOpcodes[variant]},
         {{eReg32, eRM32}, eAsmWidth32, eOp0FModRM, kOpcodes[variant]},
     };
-    return EncodeFirstMatch(*this, forms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
 }
 
 int CCodeSection::AsmXchg(int, const CAsmOperand& op1, const CAsmOperand& op2)
@@ -107,5 +113,6 @@ int CCodeSection::AsmXchg(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eReg16, eRM16},  eAsmWidth16, eOpModRM, 0x87},
         {{eReg32, eRM32},  eAsmWidth32, eOpModRM, 0x87},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }

@@ -16,7 +16,8 @@ int CCodeSection::AsmPush(int, const CAsmOperand& op)
         {{eImm16},       eAsmWidth16, eOpImm,   0x68},
         {{eImm32},       eAsmWidth32, eOpImm,   0x68},
     };
-    return EncodeFirstMatch(*this, kForms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op);
 }
 
 int CCodeSection::AsmPop(int, const CAsmOperand& op)
@@ -27,7 +28,8 @@ int CCodeSection::AsmPop(int, const CAsmOperand& op)
         {{eReg16},       eAsmWidth16, eOp,      0x58},
         {{eReg32},       eAsmWidth32, eOp,      0x58},
     };
-    return EncodeFirstMatch(*this, kForms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op);
 }
 
 // Both variants are the 16-bit enter. The operands are the frame size and the nesting level.

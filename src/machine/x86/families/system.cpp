@@ -9,7 +9,8 @@ int CCodeSection::AsmArpl(int code, const CAsmOperand& op1, const CAsmOperand& o
     static constexpr CAsmForm kForms[] = {
         {{eRM16, eReg16}, eAsmWidth16, eOpModRM, 0x63},
     };
-    return GetAsmVariant(code) == 0 ? EncodeFirstMatch(*this, kForms, op1, op2) : 0;
+    static CFormChoices<2> s_Choices;
+    return GetAsmVariant(code) == 0 ? EncodeFirstMatch(*this, kForms, s_Choices, op1, op2) : 0;
 }
 
 // The group is set aside for str, ltr, verr, verw and lmsw, and has no forms.
@@ -29,7 +30,8 @@ int CCodeSection::AsmIn(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eAX,  eDX},   eAsmWidth16, eOp,     0xED},
         {{eEAX, eDX},   eAsmWidth32, eOp,     0xED},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }
 
 int CCodeSection::AsmOut(int, const CAsmOperand& op1, const CAsmOperand& op2)
@@ -42,5 +44,6 @@ int CCodeSection::AsmOut(int, const CAsmOperand& op1, const CAsmOperand& op2)
         {{eDX,   eAX},  eAsmWidth16, eOp,     0xEF},
         {{eDX,   eEAX}, eAsmWidth32, eOp,     0xEF},
     };
-    return EncodeFirstMatch(*this, kForms, op1, op2);
+    static CFormChoices<2> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op1, op2);
 }

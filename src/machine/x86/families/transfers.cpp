@@ -18,7 +18,8 @@ int CCodeSection::AsmJcc(int code, const CAsmOperand& op)
         {{eImm16}, eAsmWidth16, eOp0FImm, 0x80 + condition},
         {{eImm32}, eAsmWidth32, eOp0FImm, 0x80 + condition},
     };
-    return EncodeFirstMatch(*this, forms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op);
 }
 
 // jcxz, jecxz
@@ -41,7 +42,8 @@ int CCodeSection::AsmCall(int, const CAsmOperand& op)
         {{eRM16},  eAsmWidth16, eOpModRM, 0xFF, 2},
         {{eRM32},  eAsmWidth32, eOpModRM, 0xFF, 2},
     };
-    return EncodeFirstMatch(*this, kForms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op);
 }
 
 int CCodeSection::AsmJmp(int, const CAsmOperand& op)
@@ -53,7 +55,8 @@ int CCodeSection::AsmJmp(int, const CAsmOperand& op)
         {{eRM16},  eAsmWidth16, eOpModRM, 0xFF, 4},
         {{eRM32},  eAsmWidth32, eOpModRM, 0xFF, 4},
     };
-    return EncodeFirstMatch(*this, kForms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op);
 }
 
 // loopne, loope, loop
@@ -65,7 +68,8 @@ int CCodeSection::AsmLoop(int code, const CAsmOperand& op)
     const CAsmForm forms[] = {
         {{eImm8}, eAsmWidth8, eOpImm, 0xE0 + variant},
     };
-    return EncodeFirstMatch(*this, forms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op);
 }
 
 // ret, retf
@@ -84,7 +88,8 @@ int CCodeSection::AsmRetImm(int code, const CAsmOperand& op)
         {{eZero},  eAsmWidth8, eOp,      0xC3 + 8 * variant},
         {{eImm16}, eAsmWidth8, eOpImm16, 0xC2 + 8 * variant},
     };
-    return EncodeFirstMatch(*this, forms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, forms, s_Choices, op);
 }
 
 // The vectors 0x80 to 0xFF are given as -128 to -1.
@@ -94,5 +99,6 @@ int CCodeSection::AsmInt(int, const CAsmOperand& op)
         {{eThree}, eAsmWidth8, eOp,     0xCC},
         {{eImm8},  eAsmWidth8, eOpImm8, 0xCD},
     };
-    return EncodeFirstMatch(*this, kForms, op);
+    static CFormChoices<1> s_Choices;
+    return EncodeFirstMatch(*this, kForms, s_Choices, op);
 }
