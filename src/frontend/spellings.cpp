@@ -61,24 +61,39 @@ constexpr auto g_KeywordTable = CollectSpellings<IsWord>();
 constexpr auto g_OperatorTable2 = CollectSpellings<IsOperator2>();
 constexpr auto g_OperatorTable1 = CollectSpellings<IsOperator1>();
 
-// Searches one table of spellings, looking only at the rows that start with the right character.
+// For texts of the same length. A loop over so few characters costs less than a call of memcmp.
+bool IsSameText(std::string_view text, std::string_view other)
+{
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != other[i])
+            return false;
+    }
+    return true;
+}
+
+// Searches one table of spellings, looking only at the rows that start with the right character and have the
+// right length: seldom more than one.
 class CSpellingIndex {
 public:
     template <size_t kRowCount>
     constexpr explicit CSpellingIndex(const std::array<CSpelling, kRowCount>& table) : m_pTable(table.data())
     {
         static_assert(kRowCount <= 64, "Each row needs a bit.");
-        for (size_t row = 0; row < kRowCount; ++row)
-            m_aRows[static_cast<uint8_t>(table[row].m_strText.front())] |= uint64_t{1} << row;
+        for (size_t row = 0; row < kRowCount; ++row) {
+            const std::string_view text = table[row].m_strText;
+            m_aRowsByInitial[static_cast<uint8_t>(text.front())] |= uint64_t{1} << row;
+            m_aRowsByLength[text.size()] |= uint64_t{1} << row;
+        }
     }
-
-    bool HasInitial(int character) const { return m_aRows[static_cast<uint8_t>(character)] != 0; }
 
     CToken::EKind Find(std::string_view text, CToken::EKind otherwise) const
     {
-        for (uint64_t rows = m_aRows[static_cast<uint8_t>(text.front())]; rows != 0; rows &= rows - 1) {
+        if (text.size() >= m_aRowsByLength.size())
+            return otherwise;
+        uint64_t rows = m_aRowsByInitial[static_cast<uint8_t>(text.front())] & m_aRowsByLength[text.size()];
+        for (; rows != 0; rows &= rows - 1) {
             const CSpelling& row = m_pTable[std::countr_zero(rows)];
-            if (text == row.m_strText)
+            if (IsSameText(text, row.m_strText))
                 return row.m_nKind;
         }
         return otherwise;
@@ -86,12 +101,21 @@ public:
 
 private:
     const CSpelling* m_pTable = nullptr;
-    std::array<uint64_t, 256> m_aRows{}; // for each first character, one bit a row
+    std::array<uint64_t, 256> m_aRowsByInitial{}; // for each first character, one bit a row
+    std::array<uint64_t, 16> m_aRowsByLength{};   // for each length, one bit a row
 };
+
+// The kind of each sign of one character, and eInvalid for every other character.
+constexpr auto kSigns1 = [] {
+    std::array<CToken::EKind, 256> kinds{};
+    kinds.fill(CToken::eInvalid);
+    for (const CSpelling& row : g_OperatorTable1)
+        kinds[static_cast<uint8_t>(row.m_strText.front())] = row.m_nKind;
+    return kinds;
+}();
 
 constexpr CSpellingIndex kKeywords(g_KeywordTable);
 constexpr CSpellingIndex kOperators2(g_OperatorTable2);
-constexpr CSpellingIndex kOperators1(g_OperatorTable1);
 
 } // namespace
 
@@ -100,19 +124,10 @@ CToken::EKind CTokenizer::LookupKeyword(std::string_view word)
     return kKeywords.Find(word, CToken::eText);
 }
 
-bool CTokenizer::IsOperatorChar(int character)
+CTokenizer::CSign CTokenizer::LookupSign(char first, char second)
 {
-    return kOperators1.HasInitial(character);
-}
-
-CToken::EKind CTokenizer::ScanOperator1(int character)
-{
-    const char text[] = {static_cast<char>(character)};
-    return kOperators1.Find({text, 1}, CToken::eInvalid);
-}
-
-CToken::EKind CTokenizer::ScanOperator2(int first, int second)
-{
-    const char text[] = {static_cast<char>(first), static_cast<char>(second)};
-    return kOperators2.Find({text, 2}, CToken::eInvalid);
+    const char text[] = {first, second};
+    if (const CToken::EKind kind = kOperators2.Find({text, 2}, CToken::eInvalid); kind != CToken::eInvalid)
+        return {kind, 2};
+    return {kSigns1[static_cast<uint8_t>(first)], 1};
 }

@@ -1,43 +1,64 @@
 #include "frontend/tokenizer.h"
 
-#include "foundation/text.h"
 #include "frontend/line_directive.h"
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr int kEndOfFile = CBufferedStream::kEndOfData;
+// What the lexer asks of a character, a bit for each question.
+enum ECharClass : uint8_t {
+    eCharLineEnd = 1 << 0,
+    eCharWhiteSpace = 1 << 1, // blanks and line ends
+    eCharLetter = 1 << 2,
+    eCharDigit = 1 << 3,
+    eCharHexDigit = 1 << 4,
+    eCharWord = 1 << 5,          // letters, digits and '_'
+    eCharPlainInString = 1 << 6, // all that a string takes as it is: no quote, backslash, line end or NUL
+};
 
-bool IsLineEnd(int character)
+constexpr bool IsInRange(int character, char first, char last)
 {
-    return character == '\n' || character == '\r';
+    return character >= first && character <= last;
 }
 
-bool IsInsideLine(int character)
+constexpr std::array<uint8_t, 256> kCharClasses = [] {
+    std::array<uint8_t, 256> classes{};
+    for (int character = 0; character < 256; ++character) {
+        uint8_t& bits = classes[character];
+        if (character == '\n' || character == '\r')
+            bits |= eCharLineEnd | eCharWhiteSpace;
+        if (character == ' ' || character == '\t')
+            bits |= eCharWhiteSpace;
+        if (IsInRange(character, 'a', 'z') || IsInRange(character, 'A', 'Z'))
+            bits |= eCharLetter | eCharWord;
+        if (IsInRange(character, '0', '9'))
+            bits |= eCharDigit | eCharHexDigit | eCharWord;
+        if (IsInRange(character, 'a', 'f') || IsInRange(character, 'A', 'F'))
+            bits |= eCharHexDigit;
+        if (character == '_')
+            bits |= eCharWord;
+        if ((bits & eCharLineEnd) == 0 && character != '"' && character != '\\' && character != '\0')
+            bits |= eCharPlainInString;
+    }
+    return classes;
+}();
+
+template <ECharClass kClass>
+bool Is(char character)
 {
-    return !IsLineEnd(character) && character != kEndOfFile;
+    return (kCharClasses[static_cast<uint8_t>(character)] & kClass) != 0;
 }
 
-bool IsWhiteSpace(int character)
+// The first place from the given one whose character is not of the class.
+template <ECharClass kClass>
+const char* SkipClass(const char* next)
 {
-    return character == ' ' || character == '\t' || IsLineEnd(character);
-}
-
-bool IsLetter(int character)
-{
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z');
-}
-
-bool IsHexDigit(int character)
-{
-    return IsDigit(character) || (character >= 'a' && character <= 'f') ||
-           (character >= 'A' && character <= 'F');
-}
-
-bool IsWordChar(int character)
-{
-    return IsLetter(character) || IsDigit(character) || character == '_';
+    while (Is<kClass>(*next))
+        ++next;
+    return next;
 }
 
 // A read that fails part of the way keeps what came before, as if the file ended there.
@@ -80,211 +101,193 @@ void CTokenizer::CloseFile()
 }
 
 // The stream has made one line feed of each CR-LF pair, so a CR that is left ends a line by itself.
-inline int CTokenizer::GetChar()
+const char* CTokenizer::SkipWhiteSpace(const char* next)
 {
-    CSourceFile& file = *m_pCurrentFile;
-    if (file.m_bCharPushedBack) {
-        file.m_bCharPushedBack = false;
-        return file.m_nPushedBackChar;
+    for (; Is<eCharWhiteSpace>(*next); ++next) {
+        if (Is<eCharLineEnd>(*next))
+            ++m_pCurrentFile->m_nLine;
     }
-
-    if (file.m_nNext == file.m_strText.size())
-        return kEndOfFile;
-    const int character = static_cast<uint8_t>(file.m_strText[file.m_nNext++]);
-    if (IsLineEnd(character))
-        ++file.m_nLine;
-    return character;
+    return next;
 }
 
-inline void CTokenizer::UngetChar(int character)
+const char* CTokenizer::FindLineEnd(const char* next) const
 {
-    m_pCurrentFile->m_nPushedBackChar = character;
-    m_pCurrentFile->m_bCharPushedBack = true;
+    while (!Is<eCharLineEnd>(*next) && !IsEnd(next))
+        ++next;
+    return next;
 }
 
-int CTokenizer::SkipWhiteSpace(int character)
+bool CTokenizer::IsEnd(const char* next) const
 {
-    while (IsWhiteSpace(character))
-        character = GetChar();
-    return character;
+    const std::string& text = m_pCurrentFile->m_strText;
+    return next == text.data() + text.size();
 }
 
-int CTokenizer::SkipDirectives(int character)
+const char* CTokenizer::SkipDirectives(const char* next)
 {
-    while (character == '#') {
-        std::string text;
-        for (; IsInsideLine(character); character = GetChar())
-            text += static_cast<char>(character);
+    while (*next == '#') {
+        const char* start = next;
+        next = FindLineEnd(next);
+        const std::optional<CLineDirective> directive = ParseLineDirective({start, next});
 
-        // The directive's own line end has been counted, so its number is that of the next line.
-        if (const std::optional<CLineDirective> directive = ParseLineDirective(text)) {
-            CSourceFile& file = *m_pCurrentFile;
+        // The directive gives the number of the line after its own.
+        CSourceFile& file = *m_pCurrentFile;
+        if (!IsEnd(next)) {
+            ++next;
+            ++file.m_nLine;
+        }
+        if (directive) {
             file.m_nLine = directive->m_nLine;
             if (!directive->m_strName.empty())
                 file.m_strPath = ResolveLineName(directive->m_strName, file.m_strBaseDir);
         }
-        character = SkipWhiteSpace(character);
+        next = SkipWhiteSpace(next);
     }
-    return character;
+    return next;
 }
 
-int CTokenizer::SkipComments(int character)
+// A character that is not the end of the text has another behind it, if only the NUL.
+const char* CTokenizer::SkipComments(const char* next)
 {
-    while (character == '/') {
-        const int second = GetChar();
-        if (second == '/') {
-            while (IsInsideLine(character))
-                character = GetChar();
-        } else if (second == '*') {
-            character = SkipBlockComment();
-        } else {
-            UngetChar(second);
+    while (*next == '/') {
+        if (next[1] == '/')
+            next = FindLineEnd(next + 2);
+        else if (next[1] == '*')
+            next = SkipBlockComment(next + 2);
+        else
             break;
-        }
-        character = SkipWhiteSpace(character);
+        next = SkipWhiteSpace(next);
     }
-    return character;
+    return next;
 }
 
-int CTokenizer::SkipBlockComment()
+// The '*' that opens the comment does not close it too.
+const char* CTokenizer::SkipBlockComment(const char* next)
 {
-    int previous = 0;
-    for (int character = GetChar(); character != kEndOfFile; character = GetChar()) {
-        if (previous == '*' && character == '/')
-            return GetChar();
-        previous = character;
+    for (; !IsEnd(next); ++next) {
+        if (*next == '*' && next[1] == '/')
+            return next + 2;
+        if (Is<eCharLineEnd>(*next))
+            ++m_pCurrentFile->m_nLine;
     }
-    return kEndOfFile;
+    return next;
 }
 
 // False at the end of an included file. A '#' is a directive only until the first comment before a token.
 bool CTokenizer::ScanToken()
 {
+    CSourceFile& file = *m_pCurrentFile;
     // Most tokens follow neither, and are spared the calls.
-    int first = SkipWhiteSpace(GetChar());
-    if (first == '#')
-        first = SkipDirectives(first);
-    if (first == '/')
-        first = SkipComments(first);
-    CToken& token = m_pCurrentFile->m_Token;
-    if (first == kEndOfFile) {
-        UngetChar(first);
+    const char* next = SkipWhiteSpace(file.m_strText.data() + file.m_nNext);
+    if (*next == '#')
+        next = SkipDirectives(next);
+    if (*next == '/')
+        next = SkipComments(next);
+    CToken& token = file.m_Token;
+    if (IsEnd(next)) {
+        file.m_nNext = file.m_strText.size();
         token.SetKind(CToken::eEndOfFile);
         return GetFileCount() == 1;
     }
 
+    // Looking for a comment has read the character after a '/', and counted it if it ends a line.
+    const bool lineEndRead = *next == '/' && Is<eCharLineEnd>(next[1]);
     token.ClearKind();
-    token.ClearText();
-    token.AppendChar(first);
-    token.SetPosition(static_cast<int>(m_pCurrentFile->m_nLine));
-    if (IsLetter(first))
-        ScanWord();
-    else if (IsDigit(first))
-        ScanNumber(first);
-    else if (first == '"')
-        ScanString();
+    token.SetPosition(static_cast<int>(file.m_nLine + lineEndRead));
+    if (Is<eCharLetter>(*next))
+        next = ScanWord(next);
+    else if (Is<eCharDigit>(*next))
+        next = ScanNumber(next);
+    else if (*next == '"')
+        next = ScanString(next + 1);
     else
-        ScanOperator(first);
+        next = ScanOperator(next);
+    file.m_nNext = next - file.m_strText.data();
     return true;
 }
 
-// Reads every character that passes the test, and tells whether the token had room for them all. The test
-// passes no line end and no NUL, so after a character given back the rest is taken from the text as it
-// stands, and the first character that fails is left there unread.
-template <class Test>
-bool CTokenizer::AppendWhile(Test test)
-{
-    CSourceFile& file = *m_pCurrentFile;
-    CToken& token = file.m_Token;
-    bool fits = true;
-    if (file.m_bCharPushedBack) {
-        if (!test(file.m_nPushedBackChar))
-            return true;
-        file.m_bCharPushedBack = false;
-        fits = token.AppendChar(file.m_nPushedBackChar);
-    }
-
-    const std::string_view text = file.m_strText;
-    const size_t start = file.m_nNext;
-    size_t end = start;
-    while (end < text.size() && test(static_cast<uint8_t>(text[end])))
-        ++end;
-    file.m_nNext = end;
-    return token.AppendText(text.substr(start, end - start)) && fits;
-}
-
-void CTokenizer::ScanWord()
+const char* CTokenizer::ScanWord(const char* first)
 {
     CToken& token = m_pCurrentFile->m_Token;
-    if (AppendWhile(IsWordChar))
+    const char* end = SkipClass<eCharWord>(first + 1);
+    if (token.SetText({first, end}))
         token.SetKind(LookupKeyword(token.GetTextView()));
+    return end;
 }
 
-void CTokenizer::ScanNumber(int first)
+const char* CTokenizer::ScanNumber(const char* first)
 {
     CToken& token = m_pCurrentFile->m_Token;
-    const int second = GetChar();
-    const bool isHex = first == '0' && (second == 'x' || second == 'X');
-    if (isHex)
-        token.AppendChar(second);
-    else
-        UngetChar(second);
-
-    if (AppendWhile(isHex ? IsHexDigit : IsDigit))
+    const bool isHex = first[0] == '0' && (first[1] == 'x' || first[1] == 'X');
+    const char* end = isHex ? SkipClass<eCharHexDigit>(first + 2) : SkipClass<eCharDigit>(first + 1);
+    if (token.SetText({first, end}))
         token.SetNumber(isHex);
+    return end;
 }
 
-// Strings with only white space between them are one token. One that its line cuts short stays invalid.
-void CTokenizer::ScanString()
+// Strings with only white space between them are one token. One that its line cuts short stays invalid, and
+// its line end is read with it. A NUL in a string is dropped.
+const char* CTokenizer::ScanString(const char* next)
 {
     CToken& token = m_pCurrentFile->m_Token;
     token.ClearText();
     bool fits = true;
-    int character = 0;
-    do {
-        while ((character = GetChar()) != '"') {
-            if (character == '\\')
-                fits &= AppendEscape();
-            else if (IsInsideLine(character))
-                fits &= token.AppendChar(character);
-            else
-                return;
+    for (;;) {
+        const char* start = next;
+        next = SkipClass<eCharPlainInString>(next);
+        fits &= token.AppendText({start, next});
+        if (*next == '"') {
+            next = SkipWhiteSpace(next + 1);
+            if (*next != '"')
+                break;
+            ++next;
+        } else if (*next == '\\') {
+            next = AppendEscape(next + 1, fits);
+        } else if (*next == '\0' && !IsEnd(next)) {
+            ++next;
+        } else if (IsEnd(next)) {
+            return next;
+        } else {
+            ++m_pCurrentFile->m_nLine;
+            return next + 1;
         }
-        character = SkipWhiteSpace(GetChar());
-    } while (character == '"');
+    }
 
-    UngetChar(character);
     if (fits)
         token.SetKind(CToken::eQuotedString);
+    return next;
 }
 
 // A backslash that starts no escape is dropped.
-bool CTokenizer::AppendEscape()
+const char* CTokenizer::AppendEscape(const char* next, bool& fits)
 {
     CToken& token = m_pCurrentFile->m_Token;
-    switch (const int character = GetChar()) {
+    switch (*next) {
     case '"':
     case '\\':
-        return token.AppendChar(character);
+        fits &= token.AppendChar(*next);
+        return next + 1;
     case 'n':
-        return token.AppendChar('\n');
+        fits &= token.AppendChar('\n');
+        return next + 1;
     case 'r':
-        return token.AppendChar('\r');
+        fits &= token.AppendChar('\r');
+        return next + 1;
     case 't':
-        return token.AppendChar('\t');
+        fits &= token.AppendChar('\t');
+        return next + 1;
     default:
-        UngetChar(character);
-        return true;
+        return next;
     }
 }
 
-void CTokenizer::ScanOperator(int first)
+// Only the first character of a sign is its text. A NUL has none.
+const char* CTokenizer::ScanOperator(const char* first)
 {
-    const int second = GetChar();
-    CToken::EKind kind = IsOperatorChar(second) ? ScanOperator2(first, second) : CToken::eInvalid;
-    if (kind == CToken::eInvalid) {
-        kind = ScanOperator1(first);
-        UngetChar(second);
-    }
-    m_pCurrentFile->m_Token.SetKind(kind);
+    CToken& token = m_pCurrentFile->m_Token;
+    token.ClearText();
+    token.AppendChar(first[0]);
+    const CSign sign = LookupSign(first[0], first[1]);
+    token.SetKind(sign.m_nKind);
+    return first + sign.m_nLength;
 }

@@ -14,11 +14,10 @@
 struct CSourceFile {
     // All of the file as its stream delivers it: past any header and byte order mark, and with each CR LF
     // made one line feed. A file is read at once, since going to the stream for each character costs more
-    // than the rest of the lexer.
+    // than the rest of the lexer. The NUL that the string keeps behind its end stops every scan that passes
+    // no NUL, so that only those that do have to ask where the text ends.
     std::string m_strText{};
-    size_t m_nNext = 0;
-    bool m_bCharPushedBack = false;
-    int m_nPushedBackChar = 0;
+    size_t m_nNext = 0; // the first character not yet read
     // Only the current token can be given back, so a count is all there is to save.
     int m_nSavedTokens = 0;
     // Unsigned, because #line may put it where counting on overflows.
@@ -58,28 +57,30 @@ private:
     // A place to set a breakpoint or add a print when following the lexer.
     void TraceToken() const {}
 
-    int GetChar();
-    void UngetChar(int character);
-
-    // These take the character in hand, and return the first one that they do not use.
-    int SkipWhiteSpace(int character);
-    int SkipDirectives(int character);
-    int SkipComments(int character);
-    int SkipBlockComment();
+    // These take the place of the first character not yet read, in the text of the current file, and
+    // return the place of the first one that they leave. The lines that they pass are counted.
+    const char* SkipWhiteSpace(const char* next);
+    const char* SkipDirectives(const char* next);
+    const char* SkipComments(const char* next);
+    const char* SkipBlockComment(const char* next);
+    const char* FindLineEnd(const char* next) const;
+    bool IsEnd(const char* next) const;
 
     bool ScanToken();
-    template <class Test>
-    bool AppendWhile(Test test);
-    void ScanWord();
-    void ScanNumber(int first);
-    void ScanString();
-    bool AppendEscape();
-    void ScanOperator(int first);
+    const char* ScanWord(const char* first);
+    const char* ScanNumber(const char* first);
+    const char* ScanString(const char* next);
+    const char* AppendEscape(const char* next, bool& fits);
+    const char* ScanOperator(const char* first);
+
+    // A sign and the number of characters that it takes: one, with eInvalid, where none starts.
+    struct CSign {
+        CToken::EKind m_nKind = CToken::eInvalid;
+        int m_nLength = 0;
+    };
 
     static CToken::EKind LookupKeyword(std::string_view word);
-    static bool IsOperatorChar(int character);
-    static CToken::EKind ScanOperator1(int character);
-    static CToken::EKind ScanOperator2(int first, int second);
+    static CSign LookupSign(char first, char second);
 
     CDynArray<std::unique_ptr<CSourceFile>> m_aFiles{};
     CSourceFile* m_pCurrentFile = nullptr;

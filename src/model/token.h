@@ -251,6 +251,8 @@ public:
     bool AppendChar(int character);
     // As AppendChar for each character of a text that holds no NUL: what has no room is left out.
     bool AppendText(std::string_view text);
+    // As ClearText and AppendText.
+    bool SetText(std::string_view text);
 
     // Makes this a number token with the low 32 bits of its text, which starts with "0x" when it is hex.
     void SetNumber(bool hex);
@@ -316,4 +318,10 @@ inline bool CToken::AppendText(std::string_view text)
     m_nLength += static_cast<int>(count);
     m_szText[m_nLength] = '\0';
     return count == text.size();
+}
+
+inline bool CToken::SetText(std::string_view text)
+{
+    ClearText();
+    return AppendText(text);
 }
