@@ -45,7 +45,8 @@ bool CCompiler::Parse(const char* sourcePath)
     Call(&CCompiler::xStart, &CCompiler::CheckEndOfFile);
     while (m_pState != &CCompiler::End && m_pState != &CCompiler::Error) {
         m_Tokenizer.GetNextToken();
-        WarnIfUntranslated();
+        if (Is(CToken::eQuotedString))
+            WarnIfUntranslated();
         if (!Is(CToken::eInclude)) {
             GuardLine();
             (this->*m_pState)();
@@ -104,9 +105,10 @@ bool CCompiler::IsSource(const char* path) const
     return identity && std::find(m_aSources.begin(), m_aSources.end(), *identity) != m_aSources.end();
 }
 
+// For a string token.
 void CCompiler::WarnIfUntranslated()
 {
-    if (!m_bWarnUntranslated || !Is(CToken::eQuotedString))
+    if (!m_bWarnUntranslated)
         return;
     const char* text = Token().GetText();
     if (NeedsTranslation(text) && !IsTranslated(text)) {
