@@ -102,7 +102,7 @@ public:
 private:
     const CSpelling* m_pTable = nullptr;
     std::array<uint64_t, 256> m_aRowsByInitial{}; // for each first character, one bit a row
-    std::array<uint64_t, 16> m_aRowsByLength{};   // for each length, one bit a row
+    std::array<uint64_t, 16> m_aRowsByLength{};   // for each length, one bit a row; no spelling is longer
 };
 
 // The kind of each sign of one character, and eInvalid for every other character.
@@ -126,8 +126,12 @@ CToken::EKind CTokenizer::LookupKeyword(std::string_view word)
 
 CTokenizer::CSign CTokenizer::LookupSign(char first, char second)
 {
-    const char text[] = {first, second};
-    if (const CToken::EKind kind = kOperators2.Find({text, 2}, CToken::eInvalid); kind != CToken::eInvalid)
-        return {kind, 2};
+    // Only a character that is a sign by itself may end one of two.
+    if (kSigns1[static_cast<uint8_t>(second)] != CToken::eInvalid) {
+        const char text[] = {first, second};
+        const CToken::EKind kind = kOperators2.Find({text, 2}, CToken::eInvalid);
+        if (kind != CToken::eInvalid)
+            return {kind, 2};
+    }
     return {kSigns1[static_cast<uint8_t>(first)], 1};
 }
