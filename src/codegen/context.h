@@ -11,6 +11,9 @@ constexpr int32_t kDefaultStateDelay = 20;
 
 // What the statements of one routine share.
 struct CRoutineContext {
+    // Whether the routine is a state, whose result is its delay.
+    bool IsState() const { return m_pBody->GetParent()->IsKind(CToken::eState); }
+
     CBlockNode* m_pBody = nullptr; // its scope holds the locals and the temporaries
     CLabel* m_pExit = nullptr;     // reached with the routine's result in eax
     CLabel* m_pOutOfBudget = nullptr;

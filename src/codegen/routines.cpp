@@ -77,7 +77,7 @@ void TranslateBody(CBlockNode* body, CTranslationContext context)
     body->Translate(context);
 
     context.PlaceLabel(routine.m_pOutOfBudget);
-    if (body->GetParent()->IsKind(CToken::eState))
+    if (routine.IsState())
         context.m_pImage->EmitLoadImmediate(kDefaultStateDelay);
     else if (routine.m_bHasLoop)
         context.m_pImage->EmitClearEax();

@@ -121,7 +121,7 @@ void CNode::TranslateContinue(const CTranslationContext& context)
 // A state names the next state, and its result is the delay, which may be missing or empty.
 void CNode::TranslateReturn(const CTranslationContext& context)
 {
-    if (FindAncestor({CToken::eState}, CToken::eClass)) {
+    if (context.m_pRoutine->IsState()) {
         SetState(GetChild(0), context);
         if (CNode* delay = GetChild(1); delay && delay->GetChild(0))
             delay->Translate(context);
