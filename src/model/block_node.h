@@ -17,12 +17,14 @@ public:
     // Null while there is no list yet, and so no variable.
     const CVariableList* FindVariables() const { return m_pVariables.Get(); }
 
-    // The list of the given pass of the code generator, never null. Each pass starts with an empty list, and
-    // the first request of a pass drops the list of the one before.
+    // The list of the given pass of the code generator, never null. The first request of a pass starts the
+    // list afresh.
     CLabelList* GetLabelList(int pass)
     {
-        if (!m_pLabels || m_pLabels->GetPass() != pass)
+        if (!m_pLabels)
             m_pLabels = MakeRef<CLabelList>(pass);
+        else if (m_pLabels->GetPass() != pass)
+            m_pLabels->StartPass(pass);
         return m_pLabels.Get();
     }
 

@@ -19,16 +19,31 @@ private:
     int m_nId = 0;
 };
 
-// The labels of one block's statements, made in one pass of the code generator.
+// The labels of one block's statements. Every pass of the code generator asks for the same labels in the same
+// order, so a pass takes those of the pass before again and makes only the ones that are missing.
 class CLabelList : public CRefList<CLabel> {
 public:
     explicit CLabelList(int pass = 0) : m_nPass(pass) {}
 
     int GetPass() const { return m_nPass; }
+    // Hands the labels out again from the first, unplaced.
+    void StartPass(int pass)
+    {
+        m_nPass = pass;
+        m_nHandedOut = 0;
+    }
 
     // The label's id is its position in this list.
-    CLabel* NewLabel() { return AppendNew(GetCount()); }
+    CLabel* NewLabel()
+    {
+        if (m_nHandedOut == GetCount())
+            return AppendNew(m_nHandedOut++);
+        CLabel* label = GetAt(m_nHandedOut++);
+        label->SetPosition(0);
+        return label;
+    }
 
 private:
     int m_nPass = 0;
+    int m_nHandedOut = 0;
 };

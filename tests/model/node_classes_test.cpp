@@ -173,19 +173,19 @@ TEST_F(NodeClasses, EachCommandAttributeMarksOnlyItself)
     }
 }
 
-TEST_F(NodeClasses, ABlockStartsEachPassWithNewLabelsAndAHeldLabelOutlivesItsList)
+TEST_F(NodeClasses, ABlockHandsItsLabelsOutAgainInEachPassUnplaced)
 {
     CBlockNode block;
-    block.GetLabelList(0)->NewLabel();
-    const CRefPtr<CLabel> label = block.GetLabelList(0)->NewLabel();
-    label->SetPosition(40);
-    EXPECT_EQ(label->GetRefCount(), 2);
+    CLabel* first = block.GetLabelList(0)->NewLabel();
+    CLabel* second = block.GetLabelList(0)->NewLabel();
+    second->SetPosition(40);
 
-    EXPECT_EQ(block.GetLabelList(1)->NewLabel()->GetId(), 0);
-    EXPECT_EQ(label->GetRefCount(), 1);
-    EXPECT_EQ(label->GetId(), 1);
-    EXPECT_EQ(label->GetPosition(), 40);
-    EXPECT_EQ(block.GetLabelList(1)->NewLabel()->GetId(), 1);
+    EXPECT_EQ(block.GetLabelList(1)->NewLabel(), first);
+    EXPECT_EQ(block.GetLabelList(1)->NewLabel(), second);
+    EXPECT_EQ(second->GetId(), 1);
+    EXPECT_EQ(second->GetPosition(), 0);
+    EXPECT_EQ(block.GetLabelList(1)->NewLabel()->GetId(), 2);
+    EXPECT_EQ(block.GetLabelList(1)->GetCount(), 3);
 }
 
 } // namespace
