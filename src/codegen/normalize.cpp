@@ -58,19 +58,23 @@ void Reassociate(CNode* chain)
 
 } // namespace
 
-// A chain that has been made to lean left can be far deeper than the parser lets a tree be, so this walk and
-// all later ones follow it in a loop.
-void CNode::Normalize()
+void CNode::NormalizeNode()
 {
     if (IsKind(CToken::eBlockInstruction)) {
         if (const int last = GetChildren().FindIndex(EndsBlock); last >= 0)
             ShrinkChildren(last + 1);
     }
+    if (CToken::GetKindAssociativity(GetKind()) == CToken::eAssocBoth && !LeansLeft(this))
+        Reassociate(this);
+}
 
+// A chain that has been made to lean left can be far deeper than the parser lets a tree be, so this walk and
+// all later ones follow it in a loop.
+void CNode::Normalize()
+{
+    NormalizeNode();
     CNode* node = this;
     if (CToken::GetKindAssociativity(GetKind()) == CToken::eAssocBoth) {
-        if (!LeansLeft(this))
-            Reassociate(this);
         for (; node->GetChild(0)->IsKind(GetKind()); node = node->GetChild(0))
             node->GetChild(1)->Normalize();
     }

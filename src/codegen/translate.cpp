@@ -9,6 +9,9 @@ void CNode::Translate(CModuleImage* image)
 
 void CNode::Translate(const CTranslationContext& context)
 {
+    if (!context.m_pImage->IsEmitPass())
+        NormalizeNode();
+
     // clang-format off
     switch (GetKind()) {
     case CToken::eClass:            return TranslateClass(context);

@@ -131,7 +131,6 @@ void CCompiler::GuardLine()
 // body is emitted.
 bool CCompiler::Generate()
 {
-    m_pRoot->Normalize();
     m_Module.SetEmitPass(false);
     m_pRoot->Translate(&m_Module);
     m_Module.SetEmitPass(true);

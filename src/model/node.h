@@ -70,10 +70,18 @@ public:
     CType* GetType(ETypeMode mode = eTruthAsBool) const;
     bool IsLValue() const;
 
-    // Code generation, defined in codegen/. The root of a checked tree is normalized once and then
-    // translated twice: in the analysis pass and in the emit pass.
-    void Normalize();
+    // Code generation, defined in codegen/. A checked tree is translated twice: in the analysis pass and in
+    // the emit pass. The analysis pass puts each node in normal form as it comes to it, before it reads the
+    // node's children, so that both passes translate the normal form. So a translation may look at the kind
+    // of a child that it has yet to translate, and at which nodes lie below it, but not at how they are
+    // grouped.
     void Translate(CModuleImage* image);
+    // The normal form of the whole tree: each block ends at its first break or return, and each chain of an
+    // associative operator leans left.
+    void Normalize();
+    // The same for this node alone: a block drops what follows its first break or return, and a chain leans
+    // left. The nodes below the block or the chain keep their shape.
+    void NormalizeNode();
 
     // An expression leaves its value in eax; a condition leaves none, but jumps.
     void Translate(const CTranslationContext& context);
