@@ -140,26 +140,29 @@ void CLibraryBuilder::ForEachMember(std::span<const CMemberRow> rows, Visit visi
     }
 }
 
-void CLibraryBuilder::AddMembers(const CClassTables& tables)
+void CLibraryBuilder::AddMembers(const CClassTables& tables, const CMemberCounts& counts)
 {
     CType* const type = GetType(tables.m_nClass);
     m_apTypes[Self] = type;
     m_apTypes[Element] = type->GetElementType();
 
-    AddFunctions(tables);
+    AddFunctions(tables, counts.m_nFunctions);
     ForEachMember(tables.m_Events, [&](const CMemberRow&, const CStr& name, TypeSpan types) {
         type->AttachEvent(MakeRef<CEventSignature>(name, types));
     });
     ForEachMember(tables.m_Commands, [&](const CMemberRow&, const CStr& name, TypeSpan types) {
         type->AttachCommand(MakeRef<CCommandSignature>(name, types));
     });
+    type->ReserveConstants(counts.m_nConstants);
     for (std::span<const CConstantRow> group : tables.m_Constants)
         AddConstants(group);
 }
 
-void CLibraryBuilder::AddFunctions(const CClassTables& tables)
+void CLibraryBuilder::AddFunctions(const CClassTables& tables, int count)
 {
     CDynArray<CRefPtr<CSignature>> functions;
+    functions.Reserve(count);
+    GetType(Self)->ReserveFunctions(count);
     for (const CMemberBlock& block : tables.m_Functions) {
         m_apTypes[Target] = GetType(block.m_nTarget);
         for (const CMemberRow& row : block.m_Rows) {

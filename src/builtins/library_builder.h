@@ -11,6 +11,26 @@
 
 namespace Builtins {
 
+// How many functions and constants a class gets at once, to size their arrays before they are filled.
+struct CMemberCounts {
+    int m_nFunctions = 0;
+    int m_nConstants = 0;
+};
+
+constexpr CMemberCounts CountMembers(const CClassTables& tables)
+{
+    CMemberCounts counts;
+    for (const CMemberBlock& block : tables.m_Functions) {
+        for (const CMemberRow& row : block.m_Rows)
+            counts.m_nFunctions += row.HasTail() ? 0 : row.GetCount();
+    }
+    for (std::span<const CConstantRow> group : tables.m_Constants) {
+        for (const CConstantRow& row : group)
+            counts.m_nConstants += row.m_Name.GetCount();
+    }
+    return counts;
+}
+
 // Turns the tables into types and signatures. It makes every type at once, without members, since the members
 // of the first classes already name later ones.
 class CLibraryBuilder {
@@ -27,12 +47,13 @@ public:
         static_assert(CRowsInPlace<tables.m_nClass, eFunctionRows, FindMisplacedFunction(tables)>::kHolds);
         static_assert(CRowsInPlace<tables.m_nClass, eEventRows, FindMisplacedEvent(tables)>::kHolds);
         static_assert(CRowsInPlace<tables.m_nClass, eCommandRows, FindMisplacedCommand(tables)>::kHolds);
-        AddMembers(tables);
+        static constexpr CMemberCounts kCounts = CountMembers(tables);
+        AddMembers(tables, kCounts);
     }
 
 private:
-    void AddMembers(const CClassTables& tables);
-    void AddFunctions(const CClassTables& tables);
+    void AddMembers(const CClassTables& tables, const CMemberCounts& counts);
+    void AddFunctions(const CClassTables& tables, int count);
     void AddConstants(std::span<const CConstantRow> rows);
     void DeferFamilies(const CMemberRow& row);
     TypeSpan GetHead(const CMemberRow& row, std::span<CType*, 1 + kMaxParams> types) const;

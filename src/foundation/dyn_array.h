@@ -92,13 +92,14 @@ public:
         MoveTail(index + count, index, sizeof(T));
     }
 
-private:
+    // Makes room for `size` elements at once, so that adding up to that many moves nothing.
     void Reserve(int size)
     {
         if (size > m_nCapacity || !m_pData)
             Grow(size, sizeof(T));
     }
 
+private:
     void Extend(int count)
     {
         const int oldSize = m_nSize;

@@ -16,6 +16,9 @@ public:
     auto begin() const { return GetItems().begin(); }
     auto end() const { return GetItems().end(); }
 
+    // Makes room for as many items, for a list whose length is known before it is filled.
+    void Reserve(int count) { m_aItems.Reserve(count); }
+
 protected:
     // Returns the item's position.
     int Append(T* item) { return m_aItems.Add(item); }

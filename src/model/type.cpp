@@ -175,6 +175,12 @@ void CType::DeferFunctions(CRefPtr<CDeferredFunctions> functions)
     m_aDeferredFunctions.Add(std::move(functions));
 }
 
+void CType::ReserveFunctions(int count)
+{
+    if (count > 0)
+        GetOrMake(m_pFunctions)->Reserve(m_pFunctions->GetCount() + count);
+}
+
 void CType::MakeDeferredFunctionsNow(std::optional<std::string_view> name) const
 {
     // The lookups of functions compare names exactly.

@@ -111,6 +111,10 @@ public:
 
     // When they are made, they join the functions by native id, which the library lists from the highest.
     void DeferFunctions(CRefPtr<CDeferredFunctions> functions);
+    // Make room for as many more, for a type that is given a known number at once. A type that gets no
+    // functions must stay without a list, since that makes it bare.
+    void ReserveFunctions(int count);
+    void ReserveConstants(int count) { m_aConstants.Reserve(m_aConstants.GetSize() + count); }
 
     // This type's own, without those of its bases.
     CPointerRange<CSignature> GetFunctions() const;
