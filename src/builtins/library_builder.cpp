@@ -166,12 +166,15 @@ void CLibraryBuilder::AddFunctions(const CClassTables& tables, int count)
     for (const CMemberBlock& block : tables.m_Functions) {
         m_apTypes[Target] = GetType(block.m_nTarget);
         for (const CMemberRow& row : block.m_Rows) {
+            CType* types[1 + kMaxParams] = {};
+            const TypeSpan head = GetHead(row, types);
             if (row.HasTail()) {
-                DeferFamilies(row);
+                DeferFamilies(row, head);
                 continue;
             }
-            ForEachMember({&row, 1}, [&](const CMemberRow&, const CStr& name, TypeSpan types) {
-                functions.Add(MakeFunction(row, name, types, m_nNextNativeId++));
+            // Without a tail, each name has one overload.
+            ForEachName(row.m_Name, [&](std::string_view name, int) {
+                functions.Add(MakeFunction(row, CStr(name), head, m_nNextNativeId++));
             });
         }
     }
@@ -181,10 +184,8 @@ void CLibraryBuilder::AddFunctions(const CClassTables& tables, int count)
         GetType(Self)->AttachFunction(std::move(functions[i]));
 }
 
-void CLibraryBuilder::DeferFamilies(const CMemberRow& row)
+void CLibraryBuilder::DeferFamilies(const CMemberRow& row, TypeSpan head)
 {
-    CType* types[1 + kMaxParams] = {};
-    const TypeSpan head = GetHead(row, types);
     ForEachName(row.m_Name, [&](std::string_view name, int) {
         GetType(Self)->DeferFunctions(
             MakeRef<CFamily>(row, CStr(name), m_nNextNativeId, head, GetType(Int), GetType(String)));

@@ -55,7 +55,7 @@ private:
     void AddMembers(const CClassTables& tables, const CMemberCounts& counts);
     void AddFunctions(const CClassTables& tables, int count);
     void AddConstants(std::span<const CConstantRow> rows);
-    void DeferFamilies(const CMemberRow& row);
+    void DeferFamilies(const CMemberRow& row, TypeSpan head);
     TypeSpan GetHead(const CMemberRow& row, std::span<CType*, 1 + kMaxParams> types) const;
 
     template <class Visit>
