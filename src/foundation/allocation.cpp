@@ -81,13 +81,6 @@ void FreeBlock(void* block)
         std::free(block);
 }
 
-size_t GetBlockSize(size_t count, size_t itemSize)
-{
-    if (itemSize != 0 && count > PTRDIFF_MAX / itemSize)
-        StopOutOfMemory();
-    return count * itemSize;
-}
-
 void StopOutOfMemory()
 {
     std::fputs("Out of memory\n", stdout);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // The program's one heap, which also serves the global new and delete. Blocks start as zero bytes,
 // and no caller tests for failure: when memory runs out the program stops. It is for one thread only.
@@ -12,7 +13,13 @@
 
 void FreeBlock(void* block);
 
-// The bytes that `count` items take. A product that no block could hold stops the program.
-size_t GetBlockSize(size_t count, size_t itemSize);
-
 [[noreturn]] void StopOutOfMemory();
+
+// The bytes that `count` items take. A product that no block could hold stops the program. Every block that
+// is made asks this, so it is inline.
+inline size_t GetBlockSize(size_t count, size_t itemSize)
+{
+    if (itemSize != 0 && count > PTRDIFF_MAX / itemSize)
+        StopOutOfMemory();
+    return count * itemSize;
+}
