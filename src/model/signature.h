@@ -107,16 +107,16 @@ private:
     mutable std::optional<std::optional<uint32_t>> m_nKey{};
 };
 
-// Something that the game reports to a script.
+// Something that the game reports to a script. It shares the text of its name.
 class CEventSignature : public CSignature {
 public:
-    CEventSignature(std::string_view name, TypeSpan types) : CSignature(name, types, kNoNativeId) {}
+    CEventSignature(const CStr& name, TypeSpan types) : CSignature(name, types, kNoNativeId) {}
 };
 
-// An order that the game gives to a script.
+// An order that the game gives to a script. It shares the text of its name.
 class CCommandSignature : public CSignature {
 public:
-    CCommandSignature(std::string_view name, TypeSpan types) : CSignature(name, types, kNoNativeId) {}
+    CCommandSignature(const CStr& name, TypeSpan types) : CSignature(name, types, kNoNativeId) {}
 };
 
 // The functions, the events or the commands of one class. Each lookup finds the earliest match.
