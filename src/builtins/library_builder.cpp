@@ -107,13 +107,10 @@ CLibraryBuilder::CLibraryBuilder()
 TypeSpan CLibraryBuilder::GetHead(const CMemberRow& row, std::span<CType*, 1 + kMaxParams> types) const
 {
     types[0] = GetType(row.m_nResult);
-    size_t count = 1;
-    for (EType param : row.m_aParams) {
-        if (param == None || param == Tail)
-            break;
-        types[count++] = GetType(param);
-    }
-    return types.first(count);
+    const int count = row.CountParams();
+    for (int i = 0; i < count; ++i)
+        types[1 + i] = GetType(row.m_aParams[i]);
+    return types.first(1 + count);
 }
 
 // Visits each list of result and parameter types that a row stands for.
@@ -163,10 +160,10 @@ void CLibraryBuilder::AddFunctions(const CClassTables& tables, int count)
     CDynArray<CRefPtr<CSignature>> functions;
     functions.Reserve(count);
     GetType(Self)->ReserveFunctions(count);
+    CType* types[1 + kMaxParams] = {};
     for (const CMemberBlock& block : tables.m_Functions) {
         m_apTypes[Target] = GetType(block.m_nTarget);
         for (const CMemberRow& row : block.m_Rows) {
-            CType* types[1 + kMaxParams] = {};
             const TypeSpan head = GetHead(row, types);
             if (row.HasTail()) {
                 DeferFamilies(row, head);

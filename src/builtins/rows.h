@@ -73,7 +73,17 @@ struct CMemberRow {
     uint8_t m_nFlags = 0;
 
     constexpr bool Has(EFlag flag) const { return (m_nFlags & flag) != 0; }
-    constexpr bool HasTail() const { return std::ranges::find(m_aParams, Tail) != std::end(m_aParams); }
+    // The parameters end at the first None or Tail, which is why nothing after a None is read.
+    constexpr int CountParams() const
+    {
+        const auto isEnd = [](EType param) { return param == None || param == Tail; };
+        return static_cast<int>(std::ranges::find_if(m_aParams, isEnd) - std::begin(m_aParams));
+    }
+    constexpr bool HasTail() const
+    {
+        const int count = CountParams();
+        return count < kMaxParams && m_aParams[count] == Tail;
+    }
     constexpr int GetCount() const { return m_Name.GetCount() * (HasTail() ? kTailCount : 1); }
 };
 
