@@ -43,16 +43,24 @@ CSignature::CSignature(const CStr& name, TypeSpan types, int32_t nativeId)
         return;
 
     m_pReturnType = types.front();
-    m_aParamTypes.SetSize(static_cast<int>(types.size()) - 1);
-    std::copy(types.begin() + 1, types.end(), m_aParamTypes.begin());
+    std::copy(types.begin() + 1, types.end(), MakeParamSlots(static_cast<int>(types.size()) - 1));
 }
 
 CSignature::CSignature(const CStr& name, CType* returnType, const CVariableList& arguments)
     : m_strName(name), m_pReturnType(returnType)
 {
-    m_aParamTypes.SetSize(arguments.GetCount());
+    CRefPtr<CType>* slots = MakeParamSlots(arguments.GetCount());
     for (int i = 0; i < arguments.GetCount(); ++i)
-        m_aParamTypes[i] = arguments.GetAt(i)->GetType();
+        slots[i] = arguments.GetAt(i)->GetType();
+}
+
+CRefPtr<CType>* CSignature::MakeParamSlots(int count)
+{
+    m_nParamCount = count;
+    if (count <= kInlineParams)
+        return m_apInlineParamTypes;
+    m_aParamTypes.SetSize(count);
+    return m_aParamTypes.GetData();
 }
 
 CSignature* CSignature::RegisterNative(void* native)

@@ -61,7 +61,7 @@ public:
     CLookupName GetLookupName() const;
     bool HasName(std::string_view name) const { return m_strName == name; }
     CType* GetReturnType() const { return m_pReturnType.Get(); }
-    CPointerRange<CType> GetParamTypes() const { return m_aParamTypes; }
+    CPointerRange<CType> GetParamTypes() const { return {GetParamSlots(), m_nParamCount}; }
 
     int32_t GetNativeId() const { return m_nNativeId; }
     CSignature* RegisterNative(void* native);
@@ -81,7 +81,7 @@ public:
     void SetLabel(CLabel* label) { m_pLabel = label; }
 
     // These compare the name and the parameter types, but not the return type.
-    CSignatureShape GetShape() const { return {GetNameView(), m_aParamTypes}; }
+    CSignatureShape GetShape() const { return {GetNameView(), GetParamTypes()}; }
     bool Matches(const CSignatureShape& shape) const;
     bool IsEqual(const CSignature* other) const { return Matches(other->GetShape()); }
     bool MatchesDeclaration(std::string_view name, const CVariableList* arguments) const;
@@ -94,8 +94,20 @@ protected:
     CSignature(const CStr& name, TypeSpan types, int32_t nativeId);
 
 private:
+    // Most functions take few parameters, and the types of those stay in the signature.
+    static constexpr int kInlineParams = 4;
+
+    const CRefPtr<CType>* GetParamSlots() const
+    {
+        return m_nParamCount <= kInlineParams ? m_apInlineParamTypes : m_aParamTypes.GetData();
+    }
+    // Empty slots for `count` parameter types, made once.
+    CRefPtr<CType>* MakeParamSlots(int count);
+
     CStr m_strName{};
     CRefPtr<CType> m_pReturnType{};
+    int32_t m_nParamCount = 0;
+    CRefPtr<CType> m_apInlineParamTypes[kInlineParams]{};
     CDynArray<CRefPtr<CType>> m_aParamTypes{};
     int32_t m_nNativeId = 0;
     bool m_bStatic = false;
