@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 class CCallNode;
 class CClassNode;
@@ -89,7 +90,7 @@ private:
     void Call(StateFn first, StateFn then);
     void Return() { PopState(); }
     void Fail(EError error, const char* detail = "");
-    void PushState(StateFn state) { m_StateStack.Add(state); }
+    void PushState(StateFn state) { m_StateStack.push_back(state); }
     void PopState();
 
     // GoTo, Call and Return again, but the state that comes next receives the same token.
@@ -219,7 +220,8 @@ private:
     EError m_nError = eErrorNone;
     StateFn m_pState = nullptr;
     CTokenizer m_Tokenizer{};
-    CDynArray<StateFn> m_StateStack{};
+    // Pushed and popped for most tokens, so it is a plain vector rather than an array that grows by steps.
+    std::vector<StateFn> m_StateStack{};
     CRefPtr<CNode> m_pCurrent{}; // the cursor
     CRefPtr<CNode> m_pRoot{};
 

@@ -223,5 +223,5 @@ void CCompiler::ChooseOverload(CCallNode& call)
 // Each statement around the cursor has left one state to return to.
 int CCompiler::GetRoomForNesting() const
 {
-    return kMaxNesting - m_StateStack.GetSize();
+    return kMaxNesting - static_cast<int>(m_StateStack.size());
 }

@@ -41,9 +41,8 @@ inline void CCompiler::Fail(EError error, const char* detail)
 
 inline void CCompiler::PopState()
 {
-    const int top = m_StateStack.GetSize() - 1;
-    m_pState = m_StateStack[top];
-    m_StateStack.SetSize(top);
+    m_pState = m_StateStack.back();
+    m_StateStack.pop_back();
 }
 
 inline void CCompiler::PassTo(StateFn next)
