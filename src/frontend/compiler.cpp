@@ -11,10 +11,6 @@
 
 namespace {
 
-// How many state calls may follow the first one on a line. This is what stops a parser that goes round in
-// circles on a token that no state wants.
-constexpr int kMaxRepeatsOnLine = 200;
-
 void PrintFileMessage(std::FILE* messages, const char* file, int line, const char* severity,
                       const char* message, const char* subject)
 {
@@ -43,7 +39,7 @@ bool CCompiler::Parse(const char* sourcePath)
         return false;
 
     Call(&CCompiler::xStart, &CCompiler::CheckEndOfFile);
-    while (m_pState != &CCompiler::End && m_pState != &CCompiler::Error) {
+    while (!m_bStopping || (m_pState != &CCompiler::End && m_pState != &CCompiler::Error)) {
         m_Tokenizer.GetNextToken();
         if (Is(CToken::eQuotedString))
             WarnIfUntranslated();
@@ -121,8 +117,8 @@ void CCompiler::GuardLine()
 {
     if (Token().GetLine() != m_nGuardedLine) {
         m_nGuardedLine = Token().GetLine();
-        m_nRepeatsOnLine = 0;
-    } else if (++m_nRepeatsOnLine > kMaxRepeatsOnLine) {
+        m_nRepeatsLeftOnLine = kMaxRepeatsOnLine;
+    } else if (--m_nRepeatsLeftOnLine < 0) {
         Fail(eErrorInternal);
     }
 }

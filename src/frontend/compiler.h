@@ -61,6 +61,10 @@ public:
     const char* GetErrorMessage() const { return GetErrorText(m_nError); }
 
 private:
+    // How many state calls may follow the first one on a line. This is what stops a parser that goes round in
+    // circles on a token that no state wants.
+    static constexpr int kMaxRepeatsOnLine = 200;
+
     using State = void();
     using StateFn = State CCompiler::*;
 
@@ -90,6 +94,8 @@ private:
     void Call(StateFn first, StateFn then);
     void Return() { PopState(); }
     void Fail(EError error, const char* detail = "");
+    // Goes to End or Error, the states at which the driver stops; no other verb chooses them.
+    void Stop(StateFn end);
     void PushState(StateFn state) { m_StateStack.push_back(state); }
     void PopState();
 
@@ -246,7 +252,10 @@ private:
 
     std::FILE* m_pMessages = nullptr;
     bool m_bWarnUntranslated = true;
+    // Set once End or Error has been chosen. Only then does the driver compare the state with them, which
+    // for every token would cost more than the rest of its loop.
+    bool m_bStopping = false;
     int m_nWarnings = 0;
     int m_nGuardedLine = 0;
-    int m_nRepeatsOnLine = 0;
+    int m_nRepeatsLeftOnLine = kMaxRepeatsOnLine;
 };

@@ -5,7 +5,8 @@
 // All three checks run, and the last one to fail is the one reported.
 void CCompiler::CheckEndOfFile()
 {
-    Expect(CToken::eEndOfFile, eErrorExpectedEndOfFile, &CCompiler::End);
+    Stop(&CCompiler::End);
+    Expect(CToken::eEndOfFile, eErrorExpectedEndOfFile);
     CheckStatesDefined();
     CheckFunctionsDefined();
 }

@@ -36,7 +36,13 @@ inline void CCompiler::Fail(EError error, const char* detail)
 {
     m_nError = error;
     m_strErrorDetail = detail;
-    GoTo(&CCompiler::Error);
+    Stop(&CCompiler::Error);
+}
+
+inline void CCompiler::Stop(StateFn end)
+{
+    m_bStopping = true;
+    GoTo(end);
 }
 
 inline void CCompiler::PopState()
