@@ -97,21 +97,12 @@ void CCompiler::ReadExpressionToken(CToken::EKind kind)
 {
     switch (kind) {
     case CToken::eState:
-        Enter<CVariableNode>(GetMembers()->FindVariable("$State"));
-        break;
     case CToken::eNull:
-        Enter<CConstantNode>(nullptr);
-        break;
     case CToken::eTrue:
     case CToken::eFalse:
-        Enter<CConstantNode>(kind == CToken::eTrue ? 1 : 0);
-        break;
     case CToken::eNumber:
-        Enter<CConstantNode>(Token().GetValue());
-        break;
     case CToken::eQuotedString:
-        Enter<CConstantNode>(Token().GetText());
-        break;
+        return ReadValue(kind);
     case CToken::eText:
         return ResolveIdentifier();
     case CToken::eParenthesesLeft:
@@ -124,6 +115,27 @@ void CCompiler::ReadExpressionToken(CToken::EKind kind)
         return CloseIndex();
     default:
         return ReadOperator(kind);
+    }
+}
+
+void CCompiler::ReadValue(CToken::EKind kind)
+{
+    switch (kind) {
+    case CToken::eState:
+        Enter<CVariableNode>(GetMembers()->FindVariable("$State"));
+        break;
+    case CToken::eNull:
+        Enter<CConstantNode>(nullptr);
+        break;
+    case CToken::eNumber:
+        Enter<CConstantNode>(Token().GetValue());
+        break;
+    case CToken::eQuotedString:
+        Enter<CConstantNode>(Token().GetText());
+        break;
+    default:
+        Enter<CConstantNode>(kind == CToken::eTrue ? 1 : 0);
+        break;
     }
 }
 
