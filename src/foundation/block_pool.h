@@ -49,8 +49,9 @@ private:
     // The size class, which lies in front of each block.
     using Head = uint32_t;
 
-    // A block and its head take a multiple of the alignment up to this, and beyond it a power of two, so that
-    // an array that grows in steps is seldom moved.
+    // A block and its head take a multiple of the alignment up to this, and beyond it a power of two and one
+    // step of the alignment, so that an array that grows in steps is seldom moved, and a block of a power of
+    // two bytes, as zlib and the streams ask for, wastes no half of its footprint.
     static constexpr size_t kMaxFineFootprint = 512;
     static constexpr Head kLastFineClass = kMaxFineFootprint / kAlignment - 1;
     static constexpr Head kClassCount =
@@ -61,13 +62,15 @@ private:
         const size_t lastByte = sizeof(Head) + size - 1;
         if (lastByte < kMaxFineFootprint)
             return static_cast<Head>(lastByte / kAlignment);
-        return kLastFineClass + static_cast<Head>(std::bit_width(lastByte / kMaxFineFootprint));
+        return kLastFineClass + 1 +
+               static_cast<Head>(std::bit_width((lastByte - kAlignment) / kMaxFineFootprint));
     }
 
     static size_t GetFootprint(Head sizeClass)
     {
-        return sizeClass <= kLastFineClass ? (sizeClass + 1) * kAlignment
-                                           : kMaxFineFootprint << (sizeClass - kLastFineClass);
+        return sizeClass <= kLastFineClass
+                   ? (sizeClass + 1) * kAlignment
+                   : (kMaxFineFootprint << (sizeClass - kLastFineClass - 1)) + kAlignment;
     }
 
     static Head& GetHead(void* block) { return static_cast<Head*>(block)[-1]; }

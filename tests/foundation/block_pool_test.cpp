@@ -23,7 +23,7 @@ bool IsFilledWith(const void* block, size_t size, uint8_t value)
 
 TEST(BlockPool, BlocksOfEverySizeAreAlignedZeroAndApart)
 {
-    std::vector<size_t> sizes = {4092, 4093, CBlockPool::kMaxBlockSize};
+    std::vector<size_t> sizes = {4092, 4093, 65536, CBlockPool::kMaxBlockSize};
     for (size_t size = 0; size < 1100; ++size)
         sizes.push_back(size);
 
@@ -44,6 +44,17 @@ TEST(BlockPool, BlocksOfEverySizeAreAlignedZeroAndApart)
             test->m_Pool.Free(blocks[i]);
         }
     }
+}
+
+// zlib and the streams ask for 64 KiB at a time, which with the head must not take a footprint of twice that.
+// The pool's first block starts one step of the alignment in.
+TEST(BlockPool, BlocksOfAPowerOfTwoFitTheirClass)
+{
+    constexpr size_t kFootprint = (64 << 10) + CBlockPool::kAlignment;
+    const auto test = std::make_unique<CTestPool<CBlockPool::kAlignment + 2 * kFootprint>>();
+    EXPECT_NE(test->m_Pool.Allocate(64 << 10), nullptr);
+    EXPECT_NE(test->m_Pool.Allocate(64 << 10), nullptr);
+    EXPECT_EQ(test->m_Pool.Allocate(1), nullptr);
 }
 
 TEST(BlockPool, RefusesWhatItCannotHold)
