@@ -71,6 +71,19 @@ public:
         return index;
     }
 
+    // Appends `count` empty elements, at least one, and returns the first of them. Where the block has room,
+    // this takes a few instructions, so that code can be appended a byte at a time.
+    T* AddEmpty(int count)
+    {
+        // Only a block has room, so an array without one grows.
+        if (count > m_nCapacity - m_nSize) [[unlikely]]
+            return AddEmptyGrowing(count);
+        T* added = GetData() + m_nSize;
+        ConstructElements(added, count);
+        m_nSize += count;
+        return added;
+    }
+
     // An index beyond the end leaves empty elements in between.
     void InsertAt(int index, T value, int count = 1)
     {
@@ -100,6 +113,14 @@ public:
     }
 
 private:
+    // Apart, so that the path with room needs no registers saved.
+    [[gnu::noinline]] T* AddEmptyGrowing(int count)
+    {
+        const int oldSize = m_nSize;
+        Extend(count);
+        return GetData() + oldSize;
+    }
+
     void Extend(int count)
     {
         const int oldSize = m_nSize;

@@ -26,12 +26,6 @@ int CCodeSection::ResolveLabelFixups()
     return GetLabelFixupCount();
 }
 
-int CCodeSection::PutByte(int value)
-{
-    m_Code.Add(static_cast<uint8_t>(value));
-    return 1;
-}
-
 int CCodeSection::PutWord(int value)
 {
     return PutLittleEndian(static_cast<uint32_t>(value), 2);
@@ -45,10 +39,9 @@ int CCodeSection::PutDword(int32_t value)
 // The array grows once for the whole field.
 int CCodeSection::PutLittleEndian(uint32_t value, int count)
 {
-    const int offset = m_Code.GetSize();
-    m_Code.SetSize(offset + count);
+    uint8_t* bytes = m_Code.AddEmpty(count);
     for (int i = 0; i < count; ++i)
-        m_Code[offset + i] = static_cast<uint8_t>(value >> 8 * i);
+        bytes[i] = static_cast<uint8_t>(value >> 8 * i);
     return count;
 }
 

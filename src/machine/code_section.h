@@ -66,7 +66,11 @@ public:
     int AddFixup(int32_t offset) { return m_bEmitPass ? m_FixupOffsets.Add(offset) : -1; }
     const CDynArray<int32_t>& GetFixupOffsets() const { return m_FixupOffsets; }
 
-    int PutByte(int value);
+    int PutByte(int value)
+    {
+        *m_Code.AddEmpty(1) = static_cast<uint8_t>(value);
+        return 1;
+    }
     int PutWord(int value);
     int PutDword(int32_t value);
     int PutOperandSizePrefix(bool wanted);
