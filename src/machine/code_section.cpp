@@ -26,25 +26,6 @@ int CCodeSection::ResolveLabelFixups()
     return GetLabelFixupCount();
 }
 
-int CCodeSection::PutWord(int value)
-{
-    return PutLittleEndian(static_cast<uint32_t>(value), 2);
-}
-
-int CCodeSection::PutDword(int32_t value)
-{
-    return PutLittleEndian(static_cast<uint32_t>(value), 4);
-}
-
-// The array grows once for the whole field.
-int CCodeSection::PutLittleEndian(uint32_t value, int count)
-{
-    uint8_t* bytes = m_Code.AddEmpty(count);
-    for (int i = 0; i < count; ++i)
-        bytes[i] = static_cast<uint8_t>(value >> 8 * i);
-    return count;
-}
-
 int32_t CCodeSection::GetCodeDword(int32_t offset) const
 {
     uint32_t value = 0;

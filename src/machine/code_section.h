@@ -71,8 +71,8 @@ public:
         *m_Code.AddEmpty(1) = static_cast<uint8_t>(value);
         return 1;
     }
-    int PutWord(int value);
-    int PutDword(int32_t value);
+    int PutWord(int value) { return PutLittleEndian(static_cast<uint32_t>(value), 2); }
+    int PutDword(int32_t value) { return PutLittleEndian(static_cast<uint32_t>(value), 4); }
     int PutOperandSizePrefix(bool wanted);
 
     // A shape is named after the fields it writes. A plain "Imm" is as wide as the instruction.
@@ -121,8 +121,15 @@ protected:
 
 private:
     int FinishEmit(int length, bool hasFixup);
-    // Appends the low `count` bytes of the value, the lowest first, and returns their number.
-    int PutLittleEndian(uint32_t value, int count);
+    // Appends the low `count` bytes of the value, the lowest first, and returns their number. The array grows
+    // once for the whole field.
+    int PutLittleEndian(uint32_t value, int count)
+    {
+        uint8_t* bytes = m_Code.AddEmpty(count);
+        for (int i = 0; i < count; ++i)
+            bytes[i] = static_cast<uint8_t>(value >> 8 * i);
+        return count;
+    }
 
     bool m_bEmitPass = true;
     bool m_bRefusedInstruction = false;
