@@ -1,6 +1,7 @@
 #include "machine/code_section.h"
 #include "machine/x86/form.h"
 
+#include <array>
 #include <iterator>
 
 // The tables are laid out by hand: operands, width, shape, opcode and, for some, a ModRM digit.
@@ -24,29 +25,37 @@ int EncodeUnary(CCodeSection& section, int digit, const CAsmOperand& op)
 // add, or, adc, sbb, and, sub, xor, cmp
 int CCodeSection::AsmAlu(int code, const CAsmOperand& op1, const CAsmOperand& op2)
 {
+    constexpr int kVariantCount = 8;
+    // The table of each variant is made once, for these are among the most frequent instructions. The
+    // accumulator forms come first even where a later one would be shorter.
+    static constexpr auto kForms = [] {
+        std::array<std::array<CAsmForm, 14>, kVariantCount> tables{};
+        for (int variant = 0; variant < kVariantCount; ++variant) {
+            const int base = 8 * variant;
+            tables[variant] = {{
+                {{eAL,    eImm8},  eAsmWidth8,  eOpImm,       base + 4},
+                {{eAX,    eImm16}, eAsmWidth16, eOpImm,       base + 5},
+                {{eEAX,   eImm32}, eAsmWidth32, eOpImm,       base + 5},
+                {{eRM8,   eImm8},  eAsmWidth8,  eOpModRMImm,  0x80, variant},
+                {{eRM16,  eImm8},  eAsmWidth16, eOpModRMImm8, 0x83, variant},
+                {{eRM16,  eImm16}, eAsmWidth16, eOpModRMImm,  0x81, variant},
+                {{eRM32,  eImm8},  eAsmWidth32, eOpModRMImm8, 0x83, variant},
+                {{eRM32,  eImm32}, eAsmWidth32, eOpModRMImm,  0x81, variant},
+                {{eRM8,   eReg8},  eAsmWidth8,  eOpModRM,     base},
+                {{eRM16,  eReg16}, eAsmWidth16, eOpModRM,     base + 1},
+                {{eRM32,  eReg32}, eAsmWidth32, eOpModRM,     base + 1},
+                {{eReg8,  eRM8},   eAsmWidth8,  eOpModRM,     base + 2},
+                {{eReg16, eRM16},  eAsmWidth16, eOpModRM,     base + 3},
+                {{eReg32, eRM32},  eAsmWidth32, eOpModRM,     base + 3},
+            }};
+        }
+        return tables;
+    }();
     const int variant = GetAsmVariant(code);
-    if (variant >= 8)
+    if (variant >= kVariantCount)
         return 0;
-    const int base = 8 * variant;
-    // The accumulator forms come first even where a later one would be shorter.
-    const CAsmForm forms[] = {
-        {{eAL,    eImm8},  eAsmWidth8,  eOpImm,       base + 4},
-        {{eAX,    eImm16}, eAsmWidth16, eOpImm,       base + 5},
-        {{eEAX,   eImm32}, eAsmWidth32, eOpImm,       base + 5},
-        {{eRM8,   eImm8},  eAsmWidth8,  eOpModRMImm,  0x80, variant},
-        {{eRM16,  eImm8},  eAsmWidth16, eOpModRMImm8, 0x83, variant},
-        {{eRM16,  eImm16}, eAsmWidth16, eOpModRMImm,  0x81, variant},
-        {{eRM32,  eImm8},  eAsmWidth32, eOpModRMImm8, 0x83, variant},
-        {{eRM32,  eImm32}, eAsmWidth32, eOpModRMImm,  0x81, variant},
-        {{eRM8,   eReg8},  eAsmWidth8,  eOpModRM,     base},
-        {{eRM16,  eReg16}, eAsmWidth16, eOpModRM,     base + 1},
-        {{eRM32,  eReg32}, eAsmWidth32, eOpModRM,     base + 1},
-        {{eReg8,  eRM8},   eAsmWidth8,  eOpModRM,     base + 2},
-        {{eReg16, eRM16},  eAsmWidth16, eOpModRM,     base + 3},
-        {{eReg32, eRM32},  eAsmWidth32, eOpModRM,     base + 3},
-    };
     static CFormChoices<2> s_Choices;
-    return EncodeFirstMatch(*this, forms, s_Choices, op1, op2);
+    return EncodeFirstMatch(*this, kForms[variant], s_Choices, op1, op2);
 }
 
 // cmpxchg, xadd
