@@ -86,8 +86,11 @@ bool CAsmOperand::CanEncodeModRM() const
 
 int CAsmOperand::EncodeModRM(CCodeSection& section, int regField) const
 {
-    if (!CanEncodeModRM())
-        return 0;
+    return CanEncodeModRM() ? PutModRM(section, regField) : 0;
+}
+
+int CAsmOperand::PutModRM(CCodeSection& section, int regField) const
+{
     if (m_nKind == eRegister)
         return PutFields(section, eModRegister, regField, GetRegisterNumber(m_nReg));
     return m_nIndex == eRegNone ? EncodeMemNoIndex(section, regField) : EncodeMemSib(section, regField);

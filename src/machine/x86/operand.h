@@ -86,6 +86,8 @@ struct CAsmOperand {
     // They return the number of bytes, which is 0 when there is no such encoding.
     int EncodeModRM(CCodeSection& section, int regField) const;
     int EncodeModRMForReg(CCodeSection& section, int reg) const;
+    // The same for an operand that has been found to have an encoding, as a shape does before its opcode.
+    int PutModRM(CCodeSection& section, int regField) const;
 
     EKind m_nKind = eNone;
     int32_t m_nReg = eRegNone; // the register, or the base of an address

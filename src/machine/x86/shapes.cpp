@@ -87,7 +87,7 @@ int CCodeSection::EncodeOpModRM(EAsmWidth width, int opcode, int regField, const
     if (!rm.CanEncodeModRM())
         return 0;
     const int length = EncodeOp(width, opcode);
-    return length + rm.EncodeModRM(*this, regField);
+    return length + rm.PutModRM(*this, regField);
 }
 
 int CCodeSection::EncodeOp0FModRM(EAsmWidth width, int opcode, int regField, const CAsmOperand& rm)
@@ -95,7 +95,7 @@ int CCodeSection::EncodeOp0FModRM(EAsmWidth width, int opcode, int regField, con
     if (!rm.CanEncodeModRM())
         return 0;
     const int length = EncodeOp0F(width, opcode);
-    return length + rm.EncodeModRM(*this, regField);
+    return length + rm.PutModRM(*this, regField);
 }
 
 int CCodeSection::EncodeOpModRMImm(EAsmWidth width, int opcode, int regField, const CAsmOperand& rm,
