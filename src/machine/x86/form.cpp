@@ -49,8 +49,13 @@ int EncodeForm(CCodeSection& section, const CAsmForm& form, const Operands& oper
 }
 
 // The position of the first form whose patterns the operands fit, or the size of the table when none does.
-size_t FindFirstMatch(std::span<const CAsmForm> forms, const std::array<uint32_t, 3>& fits)
+// `getPatterns` gives the set of patterns that an operand fits.
+template <class GetPatterns>
+size_t FindFirstMatch(std::span<const CAsmForm> forms, const Operands& operands, GetPatterns getPatterns)
 {
+    std::array<uint32_t, 3> fits{};
+    for (size_t i = 0; i < operands.size(); ++i)
+        fits[i] = getPatterns(*operands[i]);
     const auto fitsPattern = [&fits](int i, EAsmPattern pattern) { return fits[i] >> pattern & 1; };
     for (size_t position = 0; position < forms.size(); ++position) {
         const auto [pattern1, pattern2, pattern3] = forms[position].m_aPatterns;
@@ -66,21 +71,15 @@ template <int kOperandCount>
 int EncodeChosenForm(CCodeSection& section, std::span<const CAsmForm> forms,
                      CFormChoices<kOperandCount>& choices, const Operands& operands)
 {
+    const auto patternsOfKind = [](const CAsmOperand& op) { return kAsmPatternsOfKind[GetOperandKind(op)]; };
     size_t position = 0;
     if (section.RemembersFormChoices()) {
         uint8_t& choice = choices.At(operands);
-        if (choice == 0) {
-            std::array<uint32_t, 3> fits{};
-            for (size_t i = 0; i < operands.size(); ++i)
-                fits[i] = kAsmPatternsOfKind[GetOperandKind(*operands[i])];
-            choice = static_cast<uint8_t>(FindFirstMatch(forms, fits) + 1);
-        }
+        if (choice == 0)
+            choice = static_cast<uint8_t>(FindFirstMatch(forms, operands, patternsOfKind) + 1);
         position = choice - 1;
     } else {
-        std::array<uint32_t, 3> fits{};
-        for (size_t i = 0; i < operands.size(); ++i)
-            fits[i] = GetFittingPatterns(*operands[i]);
-        position = FindFirstMatch(forms, fits);
+        position = FindFirstMatch(forms, operands, GetFittingPatterns);
     }
     return position < forms.size() ? EncodeForm(section, forms[position], operands) : 0;
 }
