@@ -243,10 +243,10 @@ const char* CTokenizer::ScanString(const char* next)
             ++next;
         } else if (*next == '\\') {
             next = AppendEscape(next + 1, fits);
-        } else if (*next == '\0' && !IsEnd(next)) {
-            ++next;
         } else if (IsEnd(next)) {
             return next;
+        } else if (*next == '\0') {
+            ++next;
         } else {
             ++m_pCurrentFile->m_nLine;
             return next + 1;

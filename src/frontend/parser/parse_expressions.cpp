@@ -133,8 +133,11 @@ void CCompiler::ReadValue(CToken::EKind kind)
     case CToken::eQuotedString:
         Enter<CConstantNode>(Token().GetText());
         break;
-    default:
+    case CToken::eTrue:
+    case CToken::eFalse:
         Enter<CConstantNode>(kind == CToken::eTrue ? 1 : 0);
+        break;
+    default:
         break;
     }
 }
