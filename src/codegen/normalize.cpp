@@ -67,19 +67,3 @@ void CNode::NormalizeNode()
     if (CToken::GetKindAssociativity(GetKind()) == CToken::eAssocBoth && !LeansLeft(this))
         Reassociate(this);
 }
-
-// A chain that has been made to lean left can be far deeper than the parser lets a tree be, so this walk and
-// all later ones follow it in a loop.
-void CNode::Normalize()
-{
-    NormalizeNode();
-    CNode* node = this;
-    if (CToken::GetKindAssociativity(GetKind()) == CToken::eAssocBoth) {
-        for (; node->GetChild(0)->IsKind(GetKind()); node = node->GetChild(0))
-            node->GetChild(1)->Normalize();
-    }
-    for (CNode* child : node->GetChildren()) {
-        if (child)
-            child->Normalize();
-    }
-}

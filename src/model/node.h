@@ -76,11 +76,8 @@ public:
     // of a child that it has yet to translate, and at which nodes lie below it, but not at how they are
     // grouped.
     void Translate(CModuleImage* image);
-    // The normal form of the whole tree: each block ends at its first break or return, and each chain of an
-    // associative operator leans left.
-    void Normalize();
-    // The same for this node alone: a block drops what follows its first break or return, and a chain leans
-    // left. The nodes below the block or the chain keep their shape.
+    // The normal form of this node alone: a block drops what follows its first break or return, and a chain
+    // of an associative operator leans left. The nodes below the block or the chain keep their shape.
     void NormalizeNode();
 
     // An expression leaves its value in eax; a condition leaves none, but jumps.

@@ -58,6 +58,22 @@ std::string Describe(const CNode* tree)
     return text;
 }
 
+// Puts every node in normal form before its operands, as the analysis pass does. A chain is followed down its
+// left side in a loop, for once it leans left it is as deep as it is long.
+void NormalizeTree(CNode* tree)
+{
+    tree->NormalizeNode();
+    CNode* node = tree;
+    if (CToken::GetKindAssociativity(tree->GetKind()) == CToken::eAssocBoth) {
+        for (; node->GetChild(0)->IsKind(tree->GetKind()); node = node->GetChild(0))
+            NormalizeTree(node->GetChild(1));
+    }
+    for (CNode* child : node->GetChildren()) {
+        if (child)
+            NormalizeTree(child);
+    }
+}
+
 TEST(Normalize, RegroupsAsRepeatedRewritingWould)
 {
     for (int seed = 1; seed <= 300; ++seed) {
@@ -66,7 +82,7 @@ TEST(Normalize, RegroupsAsRepeatedRewritingWould)
             return MakeRandomTree(random, 0, 2 + seed % 30);
         };
         const CRefPtr<CNode> tree = makeTree();
-        tree->Normalize();
+        NormalizeTree(tree.Get());
         ASSERT_EQ(Describe(tree.Get()), Describe(RewriteStepByStep(makeTree().Get()).Get())) << seed;
     }
 }
