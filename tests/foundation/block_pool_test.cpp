@@ -46,7 +46,7 @@ TEST(BlockPool, BlocksOfEverySizeAreAlignedZeroAndApart)
     }
 }
 
-// zlib and the streams ask for 64 KiB at a time, which with the head must not take a footprint of twice that.
+// zlib asks for 64 KiB at a time, which with the head must not take a footprint of twice that.
 // The pool's first block starts one step of the alignment in.
 TEST(BlockPool, BlocksOfAPowerOfTwoFitTheirClass)
 {

@@ -36,9 +36,8 @@ bool CBufferedStream::Open(int mode, int baseOffset, int length)
     if (!CStream::Open(mode))
         return false;
 
-    m_nCapacity = reads ? 0 : kBufferSize;
-    m_pBuffer = reads ? nullptr : std::make_unique_for_overwrite<uint8_t[]>(kBufferSize);
-    m_nLimit = m_nCapacity;
+    m_pBuffer = std::make_unique_for_overwrite<uint8_t[]>(kBufferSize);
+    m_nLimit = reads ? 0 : kBufferSize;
     m_nPosition = 0;
     m_nBufferStart = 0;
     m_nBaseOffset = baseOffset;
@@ -257,19 +256,13 @@ void CBufferedStream::Advance(int written)
 // Unread bytes stay, so that a 16-bit unit may straddle two refills.
 void CBufferedStream::FillBuffer()
 {
-    if (!m_pBuffer) {
-        const bool sized = m_nLength >= 0 && !IsCompressed();
-        m_nCapacity = sized ? std::clamp(m_nLength, kBufferSize, kReadBufferSize) : kReadBufferSize;
-        m_pBuffer = std::make_unique_for_overwrite<uint8_t[]>(m_nCapacity);
-    }
-
     const int kept = m_nLimit - m_nPosition;
     std::memmove(m_pBuffer.get(), m_pBuffer.get() + m_nPosition, kept);
     m_nBufferStart += m_nPosition;
     m_nPosition = 0;
 
     uint8_t* room = &m_pBuffer[kept];
-    int count = m_nCapacity - kept;
+    int count = kBufferSize - kept;
     SetState(IsCompressed() ? ReadCompressed(room, count) : ReadWindow(room, count, m_nBufferStart + kept));
     m_nLimit = kept + count;
 }

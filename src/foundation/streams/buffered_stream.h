@@ -19,10 +19,8 @@ static_assert(std::endian::native == std::endian::little, "Values are stored as 
 // Nothing points into the object itself, so it may be moved as bytes.
 class CBufferedStream : public CStream {
 public:
-    // A writer hands the medium, or zlib, this much at a time. A reader takes up to 64 KiB, so that a long
-    // source is read in a few calls rather than thousands, but no more than its data.
+    // The medium, and zlib, are given or asked for at most this much at a time, in either direction.
     static constexpr int kBufferSize = 512;
-    static constexpr int kReadBufferSize = 64 << 10;
     static constexpr int kEndOfData = -1;
     static constexpr int kNoLength = -1;
     static constexpr int kNoDelimiter = -1;
@@ -168,7 +166,6 @@ private:
     void WritePlain(int flush);
 
     std::unique_ptr<uint8_t[]> m_pBuffer;
-    int m_nCapacity = 0;        // a reader's buffer is made by its first refill, when its length is known
     int m_nLimit = 0;           // the end of a reader's valid bytes, or of a writer's room
     int m_nPosition = 0;        // the next byte of the buffer to read or write
     int64_t m_nBufferStart = 0; // the offset of the buffer in the uncompressed data

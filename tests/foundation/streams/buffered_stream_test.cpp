@@ -55,6 +55,7 @@ TEST(BufferedStream, StoresValuesLittleEndian)
     EXPECT_TRUE(reader.Close());
 }
 
+// Either way the medium is asked for no more than a buffer's worth at a time.
 TEST(BufferedStream, DataSurvivesAMediumThatTakesItInBits)
 {
     const std::string data = MakeNoise(3000);
@@ -72,6 +73,7 @@ TEST(BufferedStream, DataSurvivesAMediumThatTakesItInBits)
             EXPECT_EQ(reader.TellRead(), level ? 0 : 1500);
             EXPECT_EQ(head + ReadRest(reader), data) << level << ' ' << mostAtOnce;
             EXPECT_EQ(reader.GetState(), CStream::eStateEnd);
+            EXPECT_EQ(medium.m_nLargestRequest, CBufferedStream::kBufferSize);
         }
     }
 }

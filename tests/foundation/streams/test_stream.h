@@ -19,6 +19,7 @@ struct CTestMedium {
     int m_nMostAtOnce = INT_MAX;
     int m_nFailsAt = INT_MAX; // The first position that cannot be read or written.
     int m_nPosition = 0;
+    int m_nLargestRequest = 0;
 };
 
 class CTestStream : public CBufferedStream {
@@ -56,6 +57,7 @@ private:
     // A file also fails when it is asked to write nothing.
     bool Begin(int& count, int position)
     {
+        m_Medium.m_nLargestRequest = std::max(m_Medium.m_nLargestRequest, count);
         if (position != kCurrentPosition)
             Position() = position;
         count = std::max(0, std::min({count, m_Medium.m_nMostAtOnce, m_Medium.m_nFailsAt - Position()}));
