@@ -207,6 +207,19 @@ CBufferedStream& CBufferedStream::SeekWrite(int offset, int origin)
     return *this;
 }
 
+void CBufferedStream::ReadOnFrom(CBufferedStream& other)
+{
+    if (!other.m_pBuffer)
+        return;
+    m_nLimit = other.m_nLimit - other.m_nPosition;
+    std::memcpy(m_pBuffer.get(), &other.m_pBuffer[other.m_nPosition], m_nLimit);
+    m_nPosition = 0;
+    m_nBufferStart = other.m_nBufferStart + other.m_nPosition;
+    if (other.m_pInflater)
+        m_pInflater = std::move(other.m_pInflater);
+    other.m_nPosition = other.m_nLimit;
+}
+
 bool CBufferedStream::PrepareToRead()
 {
     if (Allows(eModeRead) && m_nPosition == m_nLimit)

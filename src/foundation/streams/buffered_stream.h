@@ -139,6 +139,10 @@ protected:
 
     void SetLength(int length) { m_nLength = length; }
 
+    // Reads on where another reader of the same medium and window stands: from what it has buffered and not
+    // delivered, and, when compressed, from its place in the zlib data.
+    void ReadOnFrom(CBufferedStream& other);
+
     // Consumes a header if the reader stands at one.
     void SkipHeader();
 

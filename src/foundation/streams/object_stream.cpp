@@ -25,6 +25,9 @@ bool CObjectStream::Attach(std::unique_ptr<CBufferedStream> inner)
         return Fail();
     if (!Open(m_pInner->GetMode(), m_pInner->GetBaseOffset(), m_pInner->GetLength()))
         return false;
+    // Reading from the start would mean naming medium position 0, which is outside this window.
+    if (TestMode(eModeRead) && GetBaseOffset() != 0)
+        ReadOnFrom(*m_pInner);
     SetState(m_pInner->GetState());
     return true;
 }
@@ -38,23 +41,30 @@ bool CObjectStream::Close()
         inner->m_nMode &= ~eModeLevelMask;
         good = inner->Close() && good;
     }
-    ForgetShared();
+    ForgetLoadedAfter(0);
+    m_Written.RemoveAll();
+    m_aWrittenIds.RemoveAll();
     return good || !writes;
 }
 
+// A stream that was opened without being attached has no medium.
 CStream::EState CObjectStream::ReadRaw(void* destination, int& count, int position)
 {
+    if (!m_pInner)
+        return NoMedium(count);
     return FollowInner(m_pInner->ReadRaw(destination, count, position));
 }
 
 CStream::EState CObjectStream::WriteRaw(const void* source, int& count, int position)
 {
+    if (!m_pInner)
+        return NoMedium(count);
     return FollowInner(m_pInner->WriteRaw(source, count, position));
 }
 
 CStream::EState CObjectStream::FlushRaw()
 {
-    return FollowInner(m_pInner->FlushRaw());
+    return m_pInner ? FollowInner(m_pInner->FlushRaw()) : eStateFailed;
 }
 
 CSerializable* CObjectStream::ReadObject(uint32_t id, CSerializable** object)
@@ -138,6 +148,12 @@ CObjectStream& CObjectStream::operator>>(CSerializable& object)
     return *this;
 }
 
+CStream::EState CObjectStream::NoMedium(int& count)
+{
+    count = 0;
+    return eStateFailed;
+}
+
 // A failure of the inner stream becomes this one's, but its good state never hides a failure here.
 CStream::EState CObjectStream::FollowInner(EState result)
 {
@@ -156,10 +172,10 @@ void CObjectStream::DropLoadedFrom(int first)
         delete dropped.m_pObject;
 }
 
-// Gives up the shared objects among those forgotten too.
+// Gives up the shared objects among those forgotten too, the newest first.
 void CObjectStream::ForgetLoadedAfter(int keptCount)
 {
-    for (int i = keptCount; i < m_aLoadOrder.GetSize(); ++i) {
+    for (int i = m_aLoadOrder.GetSize(); i-- > keptCount;) {
         const int index = m_Loaded.Find({m_aLoadOrder[i], nullptr});
         const CObjectIdPair forgotten = m_Loaded[index];
         m_Loaded.RemoveAt(index);
@@ -167,17 +183,4 @@ void CObjectStream::ForgetLoadedAfter(int keptCount)
             forgotten.m_pRelease(forgotten.m_pObject);
     }
     m_aLoadOrder.SetSize(keptCount);
-}
-
-// A shared object is named only for as long as the stream holds it, so that no id outlives its object.
-void CObjectStream::ForgetShared()
-{
-    for (int i = m_aLoadOrder.GetSize(); i-- > 0;) {
-        const int index = m_Loaded.Find({m_aLoadOrder[i], nullptr});
-        if (const CObjectIdPair pair = m_Loaded[index]; pair.m_pRelease) {
-            m_Loaded.RemoveAt(index);
-            m_aLoadOrder.RemoveAt(i);
-            pair.m_pRelease(pair.m_pObject);
-        }
-    }
 }

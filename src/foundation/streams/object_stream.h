@@ -49,12 +49,14 @@ public:
     explicit CObjectStream(std::unique_ptr<CBufferedStream> inner);
     ~CObjectStream() override;
 
-    // Takes over an opened stream with its mode and state. That stream's own buffer is bypassed: a reader
-    // starts again at the start of the medium, header and all, and a header is written through this one.
+    // Takes over an opened stream with its mode and state, and goes to its medium directly: a header is
+    // written through this one. A reader of a window at the start of the medium starts again there, header
+    // and all; one of a window further in reads on from where that stream stands, with what it has buffered.
     bool Attach(std::unique_ptr<CBufferedStream> inner);
 
-    // Closes and deletes the inner stream too, and gives up the shared objects that were read. False only for
-    // a writer whose data is not all stored.
+    // Closes and deletes the inner stream too, and forgets every object that was read or written, giving up
+    // the shared ones: each session of the stream stands alone, since an id that outlived it could name an
+    // object that is gone, or another at its address. False only for a writer whose data is not all stored.
     bool Close() override;
 
     EState ReadRaw(void* destination, int& count, int position) override;
@@ -66,9 +68,9 @@ public:
     virtual bool WriteObject(CSerializable* object);
 
     // A loaded object belongs to the caller that meets it first; a failure gives null. The stream
-    // remembers objects by their addresses, so they must live while references to them may still come.
+    // remembers each object that it meets until it closes, so the object must live as long.
     // An object of a shared class (see CClassRegistryEntry) is kept alive by the stream instead: it holds the
-    // reference that the object came with, and names the object, until it closes. Callers take their own.
+    // reference that the object came with until it closes. Callers take their own.
     virtual CObjectStream& WriteObjectRef(CSerializable* object);
     virtual CObjectStream& ReadObjectRef(CSerializable** object);
     // The same for a place that takes objects of one class only. An object of another gives null and a bad
@@ -82,10 +84,10 @@ public:
     using CBufferedStream::operator>>;
 
 private:
+    static EState NoMedium(int& count);
     EState FollowInner(EState result);
     void DropLoadedFrom(int first);
     void ForgetLoadedAfter(int keptCount);
-    void ForgetShared();
 
     std::unique_ptr<CBufferedStream> m_pInner;
 

@@ -135,7 +135,7 @@ TEST_F(ObjectStream, AFailedLoadLeavesNoObjectAndNoDanglingId)
         EXPECT_EQ(reader.GetState(), CStream::eStateBadOperation);
         EXPECT_EQ(CLink::s_nAlive, 0);
 
-        // The ids outlast a Close, so a stale one would be found here.
+        // Nor does a stale id outlast the stream's Close.
         for (const char* reference : {"01 00 00 00", "02 00 00 00"}) {
             EXPECT_TRUE(reader.Close());
             m_Medium.m_strBytes = FromHex(reference);
@@ -143,6 +143,30 @@ TEST_F(ObjectStream, AFailedLoadLeavesNoObjectAndNoDanglingId)
             EXPECT_EQ(ReadRef(reader), nullptr) << bytes;
         }
     }
+}
+
+TEST_F(ObjectStream, EachSessionOfTheStreamStandsAlone)
+{
+    // What was read is forgotten, since the caller may have freed it.
+    m_Medium.m_strBytes = FromHex("01 00 00 00 4C 00 00 00 07 00 00 00 00 00 00 00");
+    CObjectStream stream(OpenMedium(kReader));
+    delete ReadRef(stream);
+    EXPECT_TRUE(stream.Close());
+    m_Medium.m_strBytes = FromHex("01 00 00 00");
+    stream.Attach(OpenMedium(kReader));
+    EXPECT_EQ(ReadRef(stream), nullptr);
+    stream.Close();
+
+    // What was written is written again in full, or the second save could not be read alone.
+    CLink link(7);
+    std::string saves[2];
+    for (std::string& save : saves) {
+        m_Medium = {};
+        stream.Attach(OpenMedium(kWriter));
+        EXPECT_TRUE(stream.WriteObjectRef(&link).Close());
+        save = m_Medium.m_strBytes;
+    }
+    EXPECT_EQ(ToHex(saves[1]), ToHex(saves[0]));
 }
 
 TEST_F(ObjectStream, RefusesAnObjectOfAnotherClassAndDeletesItIfItIsNew)
@@ -210,12 +234,39 @@ TEST_F(ObjectStream, OverAFileItStartsAtTheFirstByte)
     }
 }
 
+// A window further into a file begins where the file stream stands, past the header that it skipped.
+TEST_F(ObjectStream, OverAFileWindowFurtherInItReadsOnWhereTheFileStreamStands)
+{
+    const CScratchDirectory scratch;
+    const std::string body = MakeNoise(2000);
+    for (const int level : {0, kLevel6}) {
+        WriteAll(CFileStream("file", kWriter | level).WriteHeader(nullptr, "name", 1), body);
+        WriteWholeFile("file", std::string(1000, '.') + ReadWholeFile("file"));
+        CObjectStream reader(std::make_unique<CFileStream>("file", kReader | level, 1000));
+        EXPECT_EQ(ReadRest(reader), body) << level;
+        EXPECT_EQ(reader.GetState(), CStream::eStateEnd);
+    }
+}
+
 TEST_F(ObjectStream, TakesOnTheFailureOfItsInnerStream)
 {
     EXPECT_EQ(CObjectStream(std::make_unique<CFileStream>("", kReader)).GetState(), CStream::eStateFailed);
     CObjectStream stream;
     EXPECT_FALSE(stream.Attach(std::make_unique<CFileStream>()));
     EXPECT_EQ(stream.GetState(), CStream::eStateFailed);
+}
+
+TEST_F(ObjectStream, WithoutAnInnerStreamItHasNoMedium)
+{
+    CObjectStream reader;
+    ASSERT_TRUE(reader.Open(kReader, 0, -1));
+    EXPECT_EQ(reader.GetByte(), -1);
+    EXPECT_EQ(reader.GetState(), CStream::eStateFailed);
+
+    CObjectStream writer;
+    ASSERT_TRUE(writer.Open(kWriter, 0, -1));
+    EXPECT_TRUE(writer.WriteInt(1));
+    EXPECT_FALSE(writer.Close());
 }
 
 TEST_F(ObjectStream, TheNewestLivingRegistryEntryMakesTheObject)
