@@ -7,6 +7,7 @@
 #include "foundation/hash_keys.h"
 #include "foundation/serializable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -36,20 +37,23 @@ public:
     // A place in an iteration; 0 when nothing is left.
     using Position = intptr_t;
 
-    explicit constexpr CHashMap(int nodesPerBlock = 10) : m_nBlockSize(nodesPerBlock) {}
+    // A block holds at least one node.
+    explicit constexpr CHashMap(int nodesPerBlock = 10) : m_nBlockSize(std::max(nodesPerBlock, 1)) {}
     CHashMap(const CHashMap&) = delete;
     CHashMap& operator=(const CHashMap&) = delete;
     ~CHashMap() override { RemoveAll(); }
 
     int GetCount() const { return m_nCount; }
 
-    // Sets the number of buckets. The associations go first, since the old table chains their nodes.
+    // Sets the number of buckets, at least one. The associations go first, since the old table chains their
+    // nodes.
     void InitHashTable(uint32_t size, bool allocate = true)
     {
         RemoveAll();
-        m_pTable = allocate ? static_cast<CMapNode**>(AllocateBlock(GetBlockSize(size, sizeof(CMapNode*))))
-                            : nullptr;
-        m_nTableSize = size;
+        m_nTableSize = std::max(size, 1u);
+        m_pTable = allocate
+                       ? static_cast<CMapNode**>(AllocateBlock(GetBlockSize(m_nTableSize, sizeof(CMapNode*))))
+                       : nullptr;
     }
 
     // The key's node or null. The bucket is given either way.

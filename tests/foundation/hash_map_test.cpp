@@ -97,6 +97,22 @@ TEST(HashMap, ANewTableStartsEmptyEvenOnAFullMap)
     }
 }
 
+TEST(HashMap, TakesNoBucketsOrNoNodesPerBlockAsOne)
+{
+    CStrMap map(0);
+    CStr value;
+    map.InitHashTable(0);
+    EXPECT_FALSE(map.Lookup("a", value));
+    for (const char* key : {"a", "b", "c"})
+        map[key] = key;
+    EXPECT_TRUE(map.Lookup("b", value));
+    EXPECT_EQ(ListPairs(map), "c=c;b=b;a=a;");
+    EXPECT_TRUE(map.RemoveKey("a"));
+
+    map.InitHashTable(0, false);
+    EXPECT_FALSE(map.Lookup("b", value));
+}
+
 TEST(HashMap, HandsOutTheNodesOfABlockInOrderAndReusesFreedOnes)
 {
     CGuidMap map(3);

@@ -180,9 +180,10 @@ CBufferedStream& CBufferedStream::SeekRead(int offset, int origin)
     const bool rewinds = offset == 0 && origin == eOriginStart;
     const bool allowed = TestMode(eModeRead) && (rewinds || (TestMode(eModePositional) && !IsCompressed()));
     const int64_t target = GetSeekTarget(offset, origin);
-    if (!allowed || target < 0 || target > m_nLength) {
+    const bool buffered = target >= m_nBufferStart && target < m_nBufferStart + m_nLimit;
+    if (!allowed || target < 0 || target > m_nLength || (!buffered && !CanRewindMedium())) {
         SetState(eStateBadOperation);
-    } else if (target >= m_nBufferStart && target < m_nBufferStart + m_nLimit) {
+    } else if (buffered) {
         m_nPosition = static_cast<int>(target - m_nBufferStart);
     } else {
         m_nBufferStart = target;
@@ -244,6 +245,15 @@ int CBufferedStream::Tell(EMode direction) const
     if (!TestMode(direction))
         return -1;
     return IsCompressed() ? 0 : static_cast<int>(m_nBufferStart + m_nPosition);
+}
+
+// A refill that is not positional names no medium position but 0, and otherwise reads on from wherever the
+// medium stands. So at another base offset it can only go back to the start while it has read nothing.
+bool CBufferedStream::CanRewindMedium() const
+{
+    const bool untouched =
+        m_nBufferStart + m_nLimit == 0 && (!m_pInflater || m_pInflater->GetInputTotal() == 0);
+    return TestMode(eModePositional) || m_nBaseOffset == 0 || untouched;
 }
 
 int64_t CBufferedStream::GetSeekTarget(int offset, int origin) const

@@ -158,6 +158,7 @@ private:
     bool Allows(EMode direction);
     bool IsCompressed() const { return TestMode(eModeLevelMask) != 0; }
     int Tell(EMode direction) const;
+    bool CanRewindMedium() const;
     int64_t GetSeekTarget(int offset, int origin) const;
     void Advance(int written);
 

@@ -187,16 +187,28 @@ TEST(BufferedStream, RefusesSeeksThatItCannotHonour)
     }
 }
 
-TEST(BufferedStream, AnyReaderCanRewind)
+// A reader that is not positional names no medium position but 0, so at another base offset it can go back
+// only as far as its buffer reaches.
+TEST(BufferedStream, AnyReaderCanRewindUnlessItsMediumCannot)
 {
     const std::string data = MakeNoise(2000);
+    const std::tuple<int, int, int, bool> cases[] = {
+        {0, 0, 10, true}, {0, 0, 1200, true},  {4, 0, 0, true},
+        {4, 0, 10, true}, {4, 0, 1200, false}, {4, kPositional, 1200, true},
+    };
     for (const int level : {0, kLevel6}) {
-        CTestMedium medium;
-        CTestStream writer(medium, kWriter | level);
-        WriteAll(writer, data).Close();
-        for (const int distance : {10, 1200}) {
-            CTestStream reader(medium, kReader | level, 0, std::ssize(medium.m_strBytes));
-            EXPECT_EQ(ReadRest(reader.Skip(distance).SeekRead(0)), data) << level << ' ' << distance;
+        for (const auto& [base, mode, distance, honoured] : cases) {
+            CTestMedium medium{std::string(base, '.')};
+            medium.m_nPosition = base;
+            CTestStream writer(medium, kWriter | level);
+            WriteAll(writer, data).Close();
+
+            medium.m_nPosition = base;
+            CTestStream reader(medium, kReader | level | mode, base, std::ssize(medium.m_strBytes) - base);
+            reader.Skip(distance).SeekRead(0);
+            EXPECT_EQ(reader.GetState(), honoured ? CStream::eStateGood : CStream::eStateBadOperation)
+                << level << ' ' << base << ' ' << distance;
+            EXPECT_EQ(ReadRest(reader), honoured ? data : "");
         }
     }
 }
