@@ -95,7 +95,7 @@ public:
     bool LoadByGuid(const GUID& guid);
 
     // Turns every offset into an address. This happens once, and code and data must not move afterwards.
-    // It fails, changing nothing, when the table lacks a native id that the image names.
+    // It fails, changing nothing, when the table has no address for a native id that the image names.
     bool Relocate(ImportTable imports);
     bool CanLinkImports(ImportTable imports) const;
     // The number of calls linked, or -1 when they cannot be linked.

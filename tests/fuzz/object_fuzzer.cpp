@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Require(copy.ReadBody(reader) && BodyOf(copy) == body, "an image survives being written and read");
 
     ShowCommands(image);
-    static void* const s_aNatives[kNativeCount] = {};
+    // The code never runs, but a native without an address would not be linked.
+    static const std::vector<void*> s_aNatives(kNativeCount, reinterpret_cast<void*>(0x1000));
     image.Relocate(s_aNatives);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "fuzz/harness.h"
 #include "model/signature.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -36,7 +37,12 @@ void CheckSuccess(const std::string& messages)
     Require(messages == "0 error(s), 0 warning(s)\n", "success prints just the result line");
     CModuleImage image;
     Require(image.LoadFromFile("s.oco"), "the object file loads");
-    Require(image.CanLinkImports({g_NativeFunctions.begin(), g_NativeFunctions.end()}),
+    // The compiler's table knows every native, but gives none an address.
+    Require(std::ranges::all_of(image.GetImportFixups(),
+                                [](const CImportFixup& fixup) {
+                                    return fixup.m_nNativeId >= 0 &&
+                                           fixup.m_nNativeId < g_NativeFunctions.GetSize();
+                                }),
             "the object file calls only natives that exist");
 }
 

@@ -118,9 +118,10 @@ TEST(Relocation, LinksAgainstWhereTheCodeLies)
     EXPECT_EQ(AddressOf(code + 11) + DwordAt(code, 7), 0x800u);
 }
 
+// Native 0 is known, but has no address.
 TEST(Relocation, ChangesNothingWhenANativeIsUnknown)
 {
-    for (const int nativeId : {4, -1, INT32_MAX, INT32_MIN}) {
+    for (const int nativeId : {4, -1, INT32_MAX, INT32_MIN, 0}) {
         CModuleImage image;
         FillSample(image);
         image.AddImportFixup(7, nativeId);

@@ -32,7 +32,8 @@ bool CModuleImage::Relocate(ImportTable imports)
 bool CModuleImage::CanLinkImports(ImportTable imports) const
 {
     return std::ranges::all_of(m_ImportFixups, [&](const CImportFixup& fixup) {
-        return static_cast<size_t>(fixup.m_nNativeId) < imports.size();
+        const auto nativeId = static_cast<size_t>(fixup.m_nNativeId);
+        return nativeId < imports.size() && imports[nativeId];
     });
 }
 

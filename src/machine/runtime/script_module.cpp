@@ -31,21 +31,35 @@ int CScriptModule::Release()
     return 0;
 }
 
+void CScriptModule::Register()
+{
+    CScriptModule*& newest = g_ModuleMap[m_Guid];
+    m_pOlder = newest;
+    if (m_pOlder)
+        m_pOlder->m_pNewer = this;
+    newest = this;
+}
+
 void CScriptModule::Unregister()
 {
-    // A module that was installed later may have taken the GUID over.
-    CScriptModule* registered = nullptr;
-    if (g_ModuleMap.Lookup(m_Guid, registered) && registered == this)
+    if (!m_bInstalled)
+        return;
+    if (m_pNewer)
+        m_pNewer->m_pOlder = m_pOlder;
+    else if (m_pOlder)
+        g_ModuleMap.SetAt(m_Guid, m_pOlder);
+    else
         g_ModuleMap.RemoveKey(m_Guid);
+    if (m_pOlder)
+        m_pOlder->m_pNewer = m_pNewer;
 }
 
 bool CScriptModule::Install(const CModuleImage& image, const GUID& guid)
 {
     const ImportTable natives = GetNativeFunctionTable();
-    if (image.GetInstanceSize() < kMinInstanceSize || !image.CanLinkImports(natives))
+    if (m_bInstalled || image.GetInstanceSize() < kMinInstanceSize || !image.CanLinkImports(natives))
         return false;
 
-    Unregister();
     m_Unrelocated.CopyFrom(image);
     CopyFrom(image);
     m_Executable = Platform::CExecutableMemory(GetCodeSize());
@@ -55,7 +69,8 @@ bool CScriptModule::Install(const CModuleImage& image, const GUID& guid)
         return false;
     }
     m_Guid = guid;
-    g_ModuleMap.SetAt(guid, this);
+    m_bInstalled = true;
+    Register();
     return true;
 }
 

@@ -31,7 +31,8 @@ public:
     int GetRefCount() const { return m_nRefCount; }
 
     // Makes this module a runnable copy of an unrelocated image, and the one that the GUID names from now on.
-    // An image that calls an unknown native, or whose objects have no room for $State and $Loop, is refused.
+    // An image that calls a native that is unknown or has no address, or whose objects have no room for
+    // $State and $Loop, is refused, and so is a second install: objects may already run on the first.
     bool Install(const CModuleImage& image, const GUID& guid);
     bool LoadByGuid(const GUID& guid);
     const GUID& GetGuid() const { return m_Guid; }
@@ -48,15 +49,22 @@ public:
 private:
     const void* GetCodeBase() const override { return m_Executable.GetData(); }
     bool PublishCode();
+    void Register();
     void Unregister();
 
     int32_t m_nRefCount = 1;
+    bool m_bInstalled = false;
     GUID m_Guid{};
+    // The modules of the same GUID that were installed before and after this one and still live. The GUID
+    // names the newest of them.
+    CScriptModule* m_pOlder = nullptr;
+    CScriptModule* m_pNewer = nullptr;
     CModuleImage m_Unrelocated{}; // what is saved, since it holds no address of this process
     Platform::CExecutableMemory m_Executable{};
 };
 
-// The installed modules. The map holds no references: a module takes itself out when it dies.
+// The installed modules: for each GUID the newest that lives. The map holds no references: a module takes
+// itself out when it dies, and leaves the GUID to the newest of the others.
 extern CGuidMap g_ModuleMap;
 
 // The module of a GUID, or null when there is none.

@@ -39,6 +39,8 @@ void CScriptObject::operator delete(void* block)
 
 std::unique_ptr<CScriptObject> CScriptObject::Create(CScriptModule* module, int32_t id)
 {
+    if (!module)
+        return nullptr;
     auto object = Allocate(module->GetInstanceSize());
     object->m_pModule = module;
     object->m_nId = id;

@@ -19,6 +19,7 @@ class CScriptObject {
 public:
     static constexpr int32_t kDefaultLoopBudget = 200;
 
+    // Gives null without a module, as for a GUID that names none.
     static std::unique_ptr<CScriptObject> Create(CScriptModule* module, int32_t id);
     // An object without a module has no routines.
     static std::unique_ptr<CScriptObject> Allocate(int instanceSize);

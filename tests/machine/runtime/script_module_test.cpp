@@ -101,12 +101,37 @@ TEST_F(ScriptModule, IsFoundByItsGuidUntilItsLastReferenceGoes)
     EXPECT_FALSE(GetScriptModule(kSampleGuid));
 }
 
-TEST_F(ScriptModule, LeavesItsGuidToTheModuleThatTookItOver)
+TEST_F(ScriptModule, TheGuidNamesTheNewestOfItsModulesThatLive)
 {
-    auto older = InstallSample();
-    const auto newer = InstallSample();
-    older.Reset();
-    EXPECT_EQ(GetScriptModule(kSampleGuid), newer);
+    auto first = InstallSample();
+    auto second = InstallSample();
+    auto third = InstallSample();
+    first.Reset();
+    EXPECT_EQ(GetScriptModule(kSampleGuid), third);
+    third.Reset();
+    EXPECT_EQ(GetScriptModule(kSampleGuid), second);
+
+    // A copy that a save brings takes the GUID for as long as it lives.
+    CBytesReader stream(SaveSample(1));
+    CRefPtr<CScriptModule> loaded;
+    ASSERT_TRUE(ReadModuleRef(stream, loaded).IsGood());
+    EXPECT_EQ(GetScriptModule(kSampleGuid), loaded);
+    loaded.Reset();
+    EXPECT_TRUE(stream.Close());
+    EXPECT_EQ(GetScriptModule(kSampleGuid), second);
+}
+
+TEST_F(ScriptModule, IsInstalledOnce)
+{
+    const auto module = InstallSample();
+    CModuleImage larger;
+    FillSample(larger);
+    larger.SetInstanceSize(32);
+    EXPECT_FALSE(module->Install(larger, GUID()));
+    EXPECT_EQ(module->GetInstanceSize(), 12);
+    ExpectRelocatedSample(*module);
+    EXPECT_EQ(GetScriptModule(kSampleGuid), module);
+    EXPECT_FALSE(GetScriptModule(GUID()));
 }
 
 TEST_F(ScriptModule, SavesOffsetsRatherThanAddresses)
@@ -163,6 +188,7 @@ TEST_F(ScriptModule, RefusesWhatCouldNotRun)
     EXPECT_FALSE(Refuses(WithDword(saved, kAtBody + eAtInstanceSize, 8)));
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtInstanceSize, 7)));
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, 4)));
+    EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, 2))) << "a native without an address";
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtImports + 8, -1)));
     EXPECT_TRUE(Refuses(WithDword(saved, kAtBody + eAtVersion, 0x20000)));
 

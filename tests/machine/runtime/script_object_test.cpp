@@ -101,6 +101,7 @@ TEST_F(ScriptObject, DoesNothingWithoutAModule)
     EXPECT_EQ(object->GetLoopBudget(), 200);
     CBytesWriter stream;
     EXPECT_FALSE(CScriptObject::Save(stream, object.get()));
+    EXPECT_FALSE(CScriptObject::Create(GetScriptModule(kSampleGuid).Get(), 1));
 }
 
 TEST_F(ScriptObject, WaitsAsManyTicksAsItsStateAsks)
@@ -263,6 +264,14 @@ TEST_F(ScriptObject, RefusesAnInstanceSizeThatIsNotItsModules)
     for (const int32_t size : {8, 16, -1, INT32_MAX})
         EXPECT_TRUE(Refuses(WithDword(saved, 4, size))) << size;
     EXPECT_TRUE(Refuses(WithDword(saved, 8, 0))) << "no module";
+
+    // The module of the GUID that runs meanwhile is named again once the refused copy goes.
+    const CScriptModule* running = Start().GetModule();
+    CBytesReader stream(WithDword(saved, 4, 8));
+    std::unique_ptr<CScriptObject> refused;
+    EXPECT_FALSE(CScriptObject::Load(stream, refused, 1));
+    stream.Close();
+    EXPECT_EQ(GetScriptModule(kSampleGuid).Get(), running);
 }
 
 TEST_F(ScriptObject, SavingReportsAFailedStream)
