@@ -71,7 +71,7 @@ void CInflater::Rewind()
     inflateReset(&m_Stream);
     m_Stream.avail_in = 0;
     m_nInputTotal = 0;
-    m_bPastFirstStream = false;
+    m_nFirstStreamSize = -1;
 }
 
 CStream::EState CInflater::Inflate(uint8_t* destination, int& count)
@@ -89,8 +89,9 @@ CStream::EState CInflater::Inflate(uint8_t* destination, int& count)
             count = 0;
             return IsBetweenStreams() ? CStream::eStateEnd : CStream::eStateFailed;
         }
+        if (m_nFirstStreamSize < 0)
+            m_nFirstStreamSize = static_cast<int64_t>(m_Stream.total_out);
         inflateReset(&m_Stream);
-        m_bPastFirstStream = true;
         if (count > 0)
             return CStream::eStateGood;
     }
@@ -98,7 +99,7 @@ CStream::EState CInflater::Inflate(uint8_t* destination, int& count)
 
 bool CInflater::IsBetweenStreams() const
 {
-    return m_bPastFirstStream && m_Stream.total_in <= kZlibHeaderSize;
+    return m_nFirstStreamSize >= 0 && m_Stream.total_in <= kZlibHeaderSize;
 }
 
 void CInflater::SupplyInput(int count)

@@ -61,7 +61,10 @@ public:
     void SupplyInput(int count);
     int64_t GetInputTotal() const { return m_nInputTotal; }
 
+    // The bytes that the first zlib stream expanded to, or -1 while it goes on.
+    int64_t GetFirstStreamSize() const { return m_nFirstStreamSize; }
+
 private:
     int64_t m_nInputTotal = 0;
-    bool m_bPastFirstStream = false;
+    int64_t m_nFirstStreamSize = -1;
 };

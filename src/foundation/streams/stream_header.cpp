@@ -1,5 +1,6 @@
 #include "foundation/streams/stream_header.h"
 
+#include "foundation/streams/compression.h"
 #include "foundation/streams/file_stream.h"
 
 #include <cstring>
@@ -75,18 +76,38 @@ int CBufferedStream::ReadHeader(GUID* guid, CStr* name, int32_t* value)
     *name = CStr();
     *value = 0;
 
+    // A field counts only when all of it is there. In compressed data it must also lie in the zlib stream in
+    // which the header began, since the writer ends that stream with the header: what follows is the body.
+    const int64_t headerStart = m_nBufferStart + m_nPosition;
+    const auto isWhole = [&] {
+        const int64_t firstStreamSize = m_pInflater ? m_pInflater->GetFirstStreamSize() : -1;
+        return IsGood() && (firstStreamSize < 0 || headerStart >= firstStreamSize ||
+                            m_nBufferStart + m_nPosition <= firstStreamSize);
+    };
+
     uint8_t start[kSignatureSize + 1]{};
     Read(start, sizeof start);
     const int flags = start[kSignatureSize];
     if (!StartsWithSignature(start))
         return flags;
 
-    if (flags & eHeaderName)
-        *name = ReadName(*this);
-    if (flags & eHeaderValue)
-        *this >> *value;
-    if (flags & eHeaderGuid)
-        Read(guid, sizeof *guid);
+    if (flags & eHeaderName) {
+        const CStr read = ReadName(*this);
+        if (isWhole())
+            *name = read;
+    }
+    if (flags & eHeaderValue) {
+        int32_t read = 0;
+        *this >> read;
+        if (isWhole())
+            *value = read;
+    }
+    if (flags & eHeaderGuid) {
+        GUID read{};
+        Read(&read, sizeof read);
+        if (isWhole())
+            *guid = read;
+    }
     return flags;
 }
 

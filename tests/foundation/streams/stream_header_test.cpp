@@ -85,6 +85,7 @@ TEST(StreamHeader, ReadingKeepsTheFieldsThatWereThere)
         {"FF A1 D0 18 01 61 07 00 00 00 2A", 0x18, "a", 7, 0x2A},
         {"FF A1 D0 38 01 61", 0x38, "a", 0, -1},
         {"FF A1 D1 38 2A", 0x38, "", 0, 0x2A},
+        {"FF A1 D0 30 07 00 00 00 01 02", 0x30, "", 7, -1},
     };
     for (const auto& [bytes, flags, expectedName, expectedValue, next] : cases) {
         CTestMedium medium{FromHex(bytes)};
@@ -96,6 +97,25 @@ TEST(StreamHeader, ReadingKeepsTheFieldsThatWereThere)
         EXPECT_EQ(std::tuple(guid, name, value), std::tuple(GUID{}, CStr(expectedName), expectedValue))
             << bytes;
         EXPECT_EQ(reader.GetByte(), next);
+    }
+}
+
+// In a compressed file the header is a zlib stream of its own, so a field that it cuts short is missing too,
+// although the body goes on.
+TEST(StreamHeader, AFieldThatIsCutShortIsMissing)
+{
+    const CScratchDirectory scratch;
+    const std::string guid = FromHex("00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F");
+    for (const int mode : {0, kLevel6}) {
+        for (const size_t kept : {8, 12, 15, 16}) {
+            CFileStream writer("file", kWriter | mode);
+            WriteAll(writer, FromHex("FF A1 D0 31 07 00 00 00") + guid.substr(0, kept)).RestartCompression();
+            if (mode)
+                WriteAll(writer, FromHex("4F 43 4F 00 00 00 03 00") + MakeNoise(100));
+            ASSERT_TRUE(writer.Close());
+            EXPECT_EQ(ReadFileHeaderGuid("file", mode), kept == 16 ? kGuid : GUID{}) << mode << ' ' << kept;
+            EXPECT_EQ(ReadFileHeaderValue("file", mode), 7);
+        }
     }
 }
 
