@@ -1,14 +1,12 @@
 # With GCC, the compiler can be optimised by a profile of its own work: the branches it takes, the calls it
-# makes often and the code it never runs then guide the inlining and the layout, and optimising across its
-# objects at the link does the rest. That makes a compile of a 2,000-line mission 5 to 8 % faster, with the same
-# bytes out.
+# makes often and the code it never runs guide the inlining and the layout, and the link optimises across the
+# objects. A compile of a 2,000-line mission is then 5 to 8 % faster, with the same bytes out.
 #
-# It takes two builds of the same sources with the same options, which `./dev build --profiled` makes: one with
-# ORVANC_PROFILE=GENERATE, which writes its counts beside its objects (a .gcda file for each) as it runs, and,
-# once that has compiled the test scripts and the examples and the counts are copied to the same places in the
-# other, one with ORVANC_PROFILE=USE. The counts name no path, so a folder may lie anywhere. A source that
-# changed after its counts were taken is compiled with GCC's warning, and its changed functions are optimised
-# as if there were no profile.
+# That takes two builds, which `./dev build --profiled` makes in turn. The one with ORVANC_PROFILE=GENERATE
+# counts its work as it runs, in a .gcda file beside each of its objects; once it has compiled the test scripts
+# and the examples, the counts go to the same places in the one with ORVANC_PROFILE=USE. No option names a
+# path, so the folders may lie anywhere. Counts that no longer fit a source, because it changed or was built
+# with other options, bring a warning at most, and its functions are optimised as if they had none.
 
 if(NOT ORVANC_PROFILE)
     return()
