@@ -31,8 +31,12 @@ if(ORVANC_PROFILE STREQUAL GENERATE)
     return()
 endif()
 
-# A file that the program doesn't link has no counts, which is no fault; `./dev build --profiled` stops if the
-# training left none at all.
+# A file that the program doesn't link has no counts, which is no fault; but none at all means no training.
+file(GLOB_RECURSE counts ${PROJECT_BINARY_DIR}/src/*.gcda)
+if(NOT counts)
+    message(WARNING "ORVANC_PROFILE=USE finds no counts in ${PROJECT_BINARY_DIR}, so the compiler is built "
+        "without a profile: `./dev build --profiled` trains it first")
+endif()
 include(CheckIPOSupported)
 check_ipo_supported()
 foreach(target IN LISTS targets)
