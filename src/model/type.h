@@ -33,7 +33,8 @@ struct CNamedConstant {
 };
 
 // Functions of one name that a class makes only when a lookup asks for that name or its functions are listed,
-// since a script uses few of the library's thousands. Make adds them to the list.
+// since a script uses few of the library's thousands. Make adds them to the list in the order of their native
+// ids.
 class CDeferredFunctions : public CRefObject {
 public:
     const CStr& GetName() const { return m_strName; }
@@ -109,7 +110,10 @@ public:
     CType* AttachEvent(CRefPtr<CSignature> signature);
     CType* AttachCommand(CRefPtr<CSignature> signature);
 
-    // When they are made, they join the functions by native id, which the library lists from the highest.
+    // The library's functions, in the order of their native ids, for a type that has no functions yet. Those
+    // that are deferred must come in that order too, and each must make its functions in it; when they are
+    // made, they join the others by native id.
+    void AttachLibraryFunctions(CPointerRange<CSignature> inIdOrder);
     void DeferFunctions(CRefPtr<CDeferredFunctions> functions);
     // Make room for as many more, for a type that is given a known number at once. A type that gets no
     // functions must stay without a list, since that makes it bare.
@@ -194,11 +198,16 @@ private:
     int32_t m_nSize = kValueSize;
     CStr m_strName{};
     CRefPtr<CVariableList> m_pMembers{};
-    // Lookups, which are const, make the deferred functions.
+    // Lookups, which are const, make the deferred functions. The functions made do not go into the list,
+    // which is only ever appended to (its name index relies on that), but into a new one that takes its
+    // place, merged by native id. Comparing signatures can make the functions of a type while a lookup
+    // further out walks its list, so a list that has been replaced stays alive, as it was, among the retired
+    // ones until the type lets go of its links.
     mutable CRefPtr<CSignatureList> m_pFunctions{};
     mutable CDynArray<CRefPtr<CDeferredFunctions>> m_aDeferredFunctions{};
     mutable std::vector<CRefPtr<CSignatureList>> m_aRetiredFunctions{};
-    // Bit n is set while a deferred name has a length of n modulo 64. Most lookups need look no further.
+    // Bit n is set while a deferred name has a length of n modulo 64, so that most lookups of a name, and all
+    // once every family is made, learn from one test that nothing of that name is deferred.
     mutable uint64_t m_nDeferredLengths = 0;
     CRefPtr<CSignatureList> m_pEvents{};
     CRefPtr<CSignatureList> m_pCommands{};
