@@ -80,7 +80,7 @@ public:
     bool IsArray() const { return IsKind(eTypeArray); }
     bool IsEnum() const { return IsKind(eTypeInt) && !m_aEnumItems.IsEmpty(); }
     const char* GetName() const { return m_strName.GetData(); }
-    bool HasName(std::string_view name) const { return IsSameName(m_strName, name); }
+    bool HasName(std::string_view name) const { return m_strName == name; }
     int GetSize() const { return m_nSize; }
     CType* GetElementType() const { return m_pElementType.Get(); }
 
