@@ -115,8 +115,6 @@ bool CType::IsSameType(const CType* other) const
 
 bool CType::HasSameStructure(const CType* other) const
 {
-    if (IsBare() && other->IsBare())
-        return true;
     // Functions that take their own class lead back to this very question. Two classes that are alike
     // only if they are assumed to be are different.
     const CComparison comparison(this, other);
@@ -126,11 +124,6 @@ bool CType::HasSameStructure(const CType* other) const
     MakeDeferredFunctions(std::nullopt);
     other->MakeDeferredFunctions(std::nullopt);
     return AreAlike(m_pFunctions, other->m_pFunctions, &CSignatureList::IsEqual);
-}
-
-bool CType::IsBare() const
-{
-    return !m_pBase && !m_pMembers && !m_pFunctions && m_aDeferredFunctions.IsEmpty();
 }
 
 bool CType::AddMember(CVariable* variable)

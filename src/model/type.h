@@ -116,7 +116,7 @@ public:
     void AttachLibraryFunctions(CPointerRange<CSignature> inIdOrder);
     void DeferFunctions(CRefPtr<CDeferredFunctions> functions);
     // Make room for as many more, for a type that is given a known number at once. A type that gets no
-    // functions must stay without a list, since that makes it bare.
+    // functions must stay without a list, since it would differ from a type without one.
     void ReserveFunctions(int count);
     void ReserveConstants(int count) { m_aConstants.Reserve(m_aConstants.GetSize() + count); }
 
@@ -179,9 +179,6 @@ private:
     };
 
     bool HasSameStructure(const CType* other) const;
-    // Without a base, members or functions, as a scalar is. Two such types are alike without the walk, which
-    // could lead nowhere else.
-    bool IsBare() const;
     int CountSignatures(SignatureList list) const;
     CDeclaration FindDeclaration(SignatureList list, std::string_view name,
                                  const CVariableList* arguments) const;
