@@ -7,7 +7,6 @@
 #include <charconv>
 #include <iterator>
 #include <string_view>
-#include <utility>
 
 namespace Builtins {
 namespace {
@@ -176,9 +175,7 @@ void CLibraryBuilder::AddFunctions(const CClassTables& tables, int count)
         }
     }
 
-    // Of several overloads that fit, a lookup must find the one with the highest native id.
-    for (int i = functions.GetSize() - 1; i >= 0; --i)
-        GetType(Self)->AttachFunction(std::move(functions[i]));
+    GetType(Self)->AttachLibraryFunctions(functions);
 }
 
 void CLibraryBuilder::DeferFamilies(const CMemberRow& row, TypeSpan head)

@@ -26,8 +26,8 @@ struct CRoutineContext {
 // must know of its body: how many temporaries it needs, and which arguments it assigns to. So a translation
 // must decide alike in both passes, and leave it to the image to write or not.
 struct CTranslationContext {
-    // The block keeps the label, and hands it out again in the next pass.
-    CLabel* NewLabel() const { return m_pBlock->GetLabelList(m_pImage->IsEmitPass())->NewLabel(); }
+    // The block keeps the label, and hands it out again in the emit pass.
+    CLabel* NewLabel() const { return m_pBlock->GetLabelList(m_pImage->GetPass())->NewLabel(); }
 
     void PlaceLabel(CLabel* label) const { m_pImage->PlaceLabel(label); }
 

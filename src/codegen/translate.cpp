@@ -2,14 +2,15 @@
 #include "model/block_node.h"
 #include "model/node.h"
 
-void CNode::Translate(CModuleImage* image)
+void CNode::Translate(CModuleImage* image, ETranslationPass pass)
 {
+    image->StartPass(pass, this);
     Translate(CTranslationContext{.m_pImage = image});
 }
 
 void CNode::Translate(const CTranslationContext& context)
 {
-    if (!context.m_pImage->IsEmitPass())
+    if (context.m_pImage->GetPass() == eAnalysisPass)
         NormalizeNode();
 
     // clang-format off

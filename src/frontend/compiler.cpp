@@ -123,14 +123,12 @@ void CCompiler::GuardLine()
     }
 }
 
-// The first pass emits nothing. It finds the temporaries, which a routine's frame must allow for before its
-// body is emitted.
+// The analysis pass emits nothing. It puts the tree in normal form and finds the temporaries, which a
+// routine's frame must allow for before its body is emitted.
 bool CCompiler::Generate()
 {
-    m_Module.SetEmitPass(false);
-    m_pRoot->Translate(&m_Module);
-    m_Module.SetEmitPass(true);
-    m_pRoot->Translate(&m_Module);
+    m_pRoot->Translate(&m_Module, eAnalysisPass);
+    m_pRoot->Translate(&m_Module, eEmitPass);
     if (m_Module.HasRefusedInstruction()) {
         Fail(eErrorInternal);
         ReportError();

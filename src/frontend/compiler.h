@@ -207,9 +207,7 @@ private:
 
     // parse_expressions.cpp
     State Expression1, Expression2, Expression3;
-    // Every token of an expression passes here, and the values are read apart, which keeps this switch short.
     void ReadExpressionToken(CToken::EKind kind);
-    void ReadValue(CToken::EKind kind);
     void ReadOperator(CToken::EKind kind);
     void OpenParenthesis();
     void CloseParenthesis();

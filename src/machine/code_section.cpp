@@ -8,13 +8,13 @@ CCodeSection::CCodeSection()
 
 void CCodeSection::PlaceLabel(CLabel* label) const
 {
-    if (m_bEmitPass)
+    if (IsEmitPass())
         label->SetPosition(GetCodeSize());
 }
 
 void CCodeSection::AddLabelFixup(int32_t offset, CLabel* label)
 {
-    if (m_bEmitPass)
+    if (IsEmitPass())
         m_LabelFixups.Add({offset, label});
 }
 

@@ -30,11 +30,12 @@ public:
     // This is also the offset of the next instruction.
     int32_t GetCodeSize() const { return m_Code.GetSize(); }
 
-    // The translation runs twice, and only its second pass, the emit pass, may leave a trace. Outside it
-    // every call that writes code, fixups or data, or places a label, does nothing, so that the analysis
-    // pass can make the very same calls. A section that no translation drives is always in the emit pass.
-    void SetEmitPass(bool emitPass) { m_bEmitPass = emitPass; }
-    bool IsEmitPass() const { return m_bEmitPass; }
+    // Only the emit pass may leave a trace. Outside it every call that writes code, fixups or data, or places
+    // a label, does nothing, so that the analysis pass can make the very same calls. A section that no
+    // translation drives is always in the emit pass.
+    void SetPass(ETranslationPass pass) { m_nPass = pass; }
+    ETranslationPass GetPass() const { return m_nPass; }
+    bool IsEmitPass() const { return m_nPass == eEmitPass; }
 
     // The code is an EAsmCode and a register an EAsmRegister. Trailing empty operands do not count.
     int Emit0(int code);
@@ -63,7 +64,7 @@ public:
 
     // The emit calls note here the last four bytes of each instruction that has a fixup operand. The
     // list is only a record: nothing is patched from it.
-    int AddFixup(int32_t offset) { return m_bEmitPass ? m_FixupOffsets.Add(offset) : -1; }
+    int AddFixup(int32_t offset) { return IsEmitPass() ? m_FixupOffsets.Add(offset) : -1; }
     const CDynArray<int32_t>& GetFixupOffsets() const { return m_FixupOffsets; }
 
     int PutByte(int value)
@@ -131,7 +132,7 @@ private:
         return count;
     }
 
-    bool m_bEmitPass = true;
+    ETranslationPass m_nPass = eEmitPass;
     bool m_bRefusedInstruction = false;
     bool m_bRemembersFormChoices = true;
 };

@@ -3,6 +3,7 @@
 #include "model/signature.h"
 
 #include <algorithm>
+#include <cassert>
 
 CModuleImage::CModuleImage()
 {
@@ -11,6 +12,16 @@ CModuleImage::CModuleImage()
 }
 
 CModuleImage::~CModuleImage() = default;
+
+void CModuleImage::StartPass(ETranslationPass pass, const CNode* tree)
+{
+    [[maybe_unused]] const bool inOrder =
+        pass == eAnalysisPass ? !m_pAnalysedTree : tree == m_pAnalysedTree && !IsEmitPass();
+    assert(inOrder && "The emit pass must follow the analysis pass of the same tree, once");
+    if (pass == eAnalysisPass)
+        m_pAnalysedTree = tree;
+    SetPass(pass);
+}
 
 int CModuleImage::AddDataString(std::string_view text)
 {

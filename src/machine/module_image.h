@@ -51,6 +51,11 @@ public:
     CModuleImage();
     ~CModuleImage() override;
 
+    // A tree is translated into an image once by each pass, the analysis pass first. The emit pass takes the
+    // tree as the analysis pass left it, so it may start only on the tree that this image's analysis pass
+    // has seen, and only once; the debug builds hold a caller to that.
+    void StartPass(ETranslationPass pass, const CNode* tree);
+
     // Like the emit calls, the writers of data, fixups and table entries below do nothing outside the emit
     // pass, where those that give an offset or an index give -1. The sizes are set in either pass.
     //
@@ -194,6 +199,7 @@ private:
     CDynArray<ScriptStateFn> m_StateTable{};
     int32_t m_nInstanceSize = 0;
     CDynArray<CRefPtr<CSignature>> m_PendingCalls; // indexed like the label fixups
+    const CNode* m_pAnalysedTree = nullptr;        // only compared, never followed
 };
 
 CBufferedStream& WriteGuid(CBufferedStream& stream, const GUID& guid);

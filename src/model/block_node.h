@@ -17,9 +17,8 @@ public:
     // Null while there is no list yet, and so no variable.
     const CVariableList* FindVariables() const { return m_pVariables.Get(); }
 
-    // The list of the given pass of the code generator, never null. The first request of a pass starts the
-    // list afresh.
-    CLabelList* GetLabelList(int pass)
+    // The list of the given pass, never null. The first request of a pass hands the labels out afresh.
+    CLabelList* GetLabelList(ETranslationPass pass)
     {
         if (!m_pLabels)
             m_pLabels = MakeRef<CLabelList>(pass);

@@ -57,10 +57,8 @@ CSignature* CClassNode::FindFunction(const CSignatureShape& shape) const
 
 CSignature* CClassNode::FindFunctionByName(const CLookupName& name) const
 {
-    // A call mostly spells the name as it was declared, which is quicker to see.
     const int index = m_FunctionIndex.Find(name, GetFunctions(), [&](const CFunctionNode* listed) {
-        return listed->GetNameView() == name.GetView() ||
-               CompareStringsNoCase(listed->GetNameView(), name.GetView()) == 0;
+        return CompareStringsNoCase(listed->GetNameView(), name.GetView()) == 0;
     });
     return index < 0 ? nullptr : GetFunction(index)->GetSignature();
 }

@@ -19,15 +19,19 @@ private:
     int m_nId = 0;
 };
 
-// The labels of one block's statements. Every pass of the code generator asks for the same labels in the same
-// order, so a pass takes those of the pass before again and makes only the ones that are missing.
+// The passes that translate a tree, in their order. The analysis pass writes nothing; the emit pass writes
+// the code, and relies on what the analysis pass left in the tree.
+enum ETranslationPass : uint8_t { eAnalysisPass, eEmitPass };
+
+// The labels of one block's statements. Both passes ask for the same labels in the same order, so the emit
+// pass takes those of the analysis pass again and makes only the ones that are missing.
 class CLabelList : public CRefList<CLabel> {
 public:
-    explicit CLabelList(int pass = 0) : m_nPass(pass) {}
+    explicit CLabelList(ETranslationPass pass) : m_nPass(pass) {}
 
-    int GetPass() const { return m_nPass; }
+    ETranslationPass GetPass() const { return m_nPass; }
     // Hands the labels out again from the first, unplaced.
-    void StartPass(int pass)
+    void StartPass(ETranslationPass pass)
     {
         m_nPass = pass;
         m_nHandedOut = 0;
@@ -44,6 +48,6 @@ public:
     }
 
 private:
-    int m_nPass = 0;
+    ETranslationPass m_nPass = eAnalysisPass;
     int m_nHandedOut = 0;
 };

@@ -8,13 +8,6 @@
 #include <optional>
 #include <string_view>
 
-// Whether two names are spelled alike. Names of one list often differ only in their last letters, as p0 and
-// p1 do, and the last is compared here before memcmp is called for the rest.
-inline bool IsSameName(std::string_view left, std::string_view right)
-{
-    return left.size() == right.size() && (left.empty() || left.back() == right.back()) && left == right;
-}
-
 // A name that is looked up in one list after another. It is hashed at most once, when the first list that is
 // long enough to need the hash is searched.
 class CLookupName {

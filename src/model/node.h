@@ -3,6 +3,7 @@
 #include "foundation/dyn_array.h"
 #include "foundation/ref_object.h"
 #include "foundation/ref_ptr.h"
+#include "model/label.h"
 #include "model/pointer_range.h"
 #include "model/slot_array.h"
 #include "model/token.h"
@@ -70,12 +71,12 @@ public:
     CType* GetType(ETypeMode mode = eTruthAsBool) const;
     bool IsLValue() const;
 
-    // Code generation, defined in codegen/. A checked tree is translated twice: in the analysis pass and in
-    // the emit pass. The analysis pass puts each node in normal form as it comes to it, before it reads the
-    // node's children, so that both passes translate the normal form. So a translation may look at the kind
-    // of a child that it has yet to translate, and at which nodes lie below it, but not at how they are
-    // grouped.
-    void Translate(CModuleImage* image);
+    // Code generation, defined in codegen/. A checked tree is translated twice, by the analysis pass and then
+    // by the emit pass, into one image. The analysis pass puts each node in normal form as it comes to it,
+    // before it reads the node's children, so that both passes translate the normal form. So a translation
+    // may look at the kind of a child that it has yet to translate, and at which nodes lie below it, but not
+    // at how they are grouped.
+    void Translate(CModuleImage* image, ETranslationPass pass);
     // The normal form of this node alone: a block drops what follows its first break or return, and a chain
     // of an associative operator leans left. The nodes below the block or the chain keep their shape.
     void NormalizeNode();

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -49,6 +48,21 @@ bool AreAlike(const CRefPtr<T>& left, const CRefPtr<T>& right, Test test)
 CPointerRange<CSignature> GetItemsOf(const CRefPtr<CSignatureList>& list)
 {
     return list ? list->GetItems() : CPointerRange<CSignature>();
+}
+
+// Of several overloads that fit, a lookup must find the one with the highest native id, so a type lists its
+// functions from the highest. The listed ones are in that order already, and the added ones come in the order
+// of their ids, from the lowest.
+void ListFromHighest(CPointerRange<CSignature> listed, CPointerRange<CSignature> added, CSignatureList& into)
+{
+    int next = added.GetCount();
+    for (CSignature* function : listed) {
+        for (; next > 0 && added[next - 1]->GetNativeId() >= function->GetNativeId(); --next)
+            into.Add(added[next - 1]);
+        into.Add(function);
+    }
+    for (; next > 0; --next)
+        into.Add(added[next - 1]);
 }
 
 // The first result that is not null, asking the type and then each of its bases.
@@ -101,8 +115,6 @@ bool CType::IsSameType(const CType* other) const
 
 bool CType::HasSameStructure(const CType* other) const
 {
-    if (IsBare() && other->IsBare())
-        return true;
     // Functions that take their own class lead back to this very question. Two classes that are alike
     // only if they are assumed to be are different.
     const CComparison comparison(this, other);
@@ -112,11 +124,6 @@ bool CType::HasSameStructure(const CType* other) const
     MakeDeferredFunctions(std::nullopt);
     other->MakeDeferredFunctions(std::nullopt);
     return AreAlike(m_pFunctions, other->m_pFunctions, &CSignatureList::IsEqual);
-}
-
-bool CType::IsBare() const
-{
-    return !m_pBase && !m_pMembers && !m_pFunctions && m_aDeferredFunctions.IsEmpty();
 }
 
 bool CType::AddMember(CVariable* variable)
@@ -169,6 +176,12 @@ CType* CType::AttachCommand(CRefPtr<CSignature> signature)
     return this;
 }
 
+void CType::AttachLibraryFunctions(CPointerRange<CSignature> inIdOrder)
+{
+    if (inIdOrder.GetCount() > 0)
+        ListFromHighest({}, inIdOrder, *GetOrMake(m_pFunctions));
+}
+
 void CType::DeferFunctions(CRefPtr<CDeferredFunctions> functions)
 {
     m_nDeferredLengths |= uint64_t{1} << functions->GetName().GetLength() % 64;
@@ -201,22 +214,12 @@ void CType::MakeDeferredFunctionsNow(std::optional<std::string_view> name) const
         }
     }
 
+    // The list of the due ones runs backwards, and each makes its functions in the order of their ids.
     const auto made = MakeRef<CSignatureList>();
-    for (const CRefPtr<CDeferredFunctions>& functions : due)
-        functions->Make(*made);
-    const auto isHigher = [](const CSignature* left, const CSignature* right) {
-        return left->GetNativeId() > right->GetNativeId();
-    };
-    std::vector<CSignature*> sorted(made->begin(), made->end());
-    std::ranges::sort(sorted, isHigher);
-    const CPointerRange<CSignature> listed = GetItemsOf(m_pFunctions);
-    std::vector<CSignature*> all(sorted.size() + listed.GetCount());
-    std::merge(sorted.begin(), sorted.end(), listed.begin(), listed.end(), all.begin(), isHigher);
-
-    // A lookup further out may be walking the old list, for another name. It stays as it was, to the end.
+    for (int i = due.GetSize() - 1; i >= 0; --i)
+        due[i]->Make(*made);
     const auto merged = MakeRef<CSignatureList>();
-    for (CSignature* function : all)
-        merged->Add(function);
+    ListFromHighest(GetItemsOf(m_pFunctions), made->GetItems(), *merged);
     if (m_pFunctions)
         m_aRetiredFunctions.push_back(m_pFunctions);
     m_pFunctions = merged;

@@ -33,7 +33,8 @@ struct CNamedConstant {
 };
 
 // Functions of one name that a class makes only when a lookup asks for that name or its functions are listed,
-// since a script uses few of the library's thousands. Make adds them to the list.
+// since a script uses few of the library's thousands. Make adds them to the list in the order of their native
+// ids.
 class CDeferredFunctions : public CRefObject {
 public:
     const CStr& GetName() const { return m_strName; }
@@ -79,7 +80,7 @@ public:
     bool IsArray() const { return IsKind(eTypeArray); }
     bool IsEnum() const { return IsKind(eTypeInt) && !m_aEnumItems.IsEmpty(); }
     const char* GetName() const { return m_strName.GetData(); }
-    bool HasName(std::string_view name) const { return IsSameName(m_strName, name); }
+    bool HasName(std::string_view name) const { return m_strName == name; }
     int GetSize() const { return m_nSize; }
     CType* GetElementType() const { return m_pElementType.Get(); }
 
@@ -109,10 +110,13 @@ public:
     CType* AttachEvent(CRefPtr<CSignature> signature);
     CType* AttachCommand(CRefPtr<CSignature> signature);
 
-    // When they are made, they join the functions by native id, which the library lists from the highest.
+    // The library's functions, in the order of their native ids, for a type that has no functions yet. Those
+    // that are deferred must come in that order too, and each must make its functions in it; when they are
+    // made, they join the others by native id.
+    void AttachLibraryFunctions(CPointerRange<CSignature> inIdOrder);
     void DeferFunctions(CRefPtr<CDeferredFunctions> functions);
     // Make room for as many more, for a type that is given a known number at once. A type that gets no
-    // functions must stay without a list, since that makes it bare.
+    // functions must stay without a list, since it would differ from a type without one.
     void ReserveFunctions(int count);
     void ReserveConstants(int count) { m_aConstants.Reserve(m_aConstants.GetSize() + count); }
 
@@ -175,9 +179,6 @@ private:
     };
 
     bool HasSameStructure(const CType* other) const;
-    // Without a base, members or functions, as a scalar is. Two such types are alike without the walk, which
-    // could lead nowhere else.
-    bool IsBare() const;
     int CountSignatures(SignatureList list) const;
     CDeclaration FindDeclaration(SignatureList list, std::string_view name,
                                  const CVariableList* arguments) const;
@@ -194,11 +195,16 @@ private:
     int32_t m_nSize = kValueSize;
     CStr m_strName{};
     CRefPtr<CVariableList> m_pMembers{};
-    // Lookups, which are const, make the deferred functions.
+    // Lookups, which are const, make the deferred functions. The functions made do not go into the list,
+    // which is only ever appended to (its name index relies on that), but into a new one that takes its
+    // place, merged by native id. Comparing signatures can make the functions of a type while a lookup
+    // further out walks its list, so a list that has been replaced stays alive, as it was, among the retired
+    // ones until the type lets go of its links.
     mutable CRefPtr<CSignatureList> m_pFunctions{};
     mutable CDynArray<CRefPtr<CDeferredFunctions>> m_aDeferredFunctions{};
     mutable std::vector<CRefPtr<CSignatureList>> m_aRetiredFunctions{};
-    // Bit n is set while a deferred name has a length of n modulo 64. Most lookups need look no further.
+    // Bit n is set while a deferred name has a length of n modulo 64, so that most lookups of a name, and all
+    // once every family is made, learn from one test that nothing of that name is deferred.
     mutable uint64_t m_nDeferredLengths = 0;
     CRefPtr<CSignatureList> m_pEvents{};
     CRefPtr<CSignatureList> m_pCommands{};

@@ -30,7 +30,7 @@ public:
     EKind GetKind() const { return m_nKind; }
     const char* GetNameText() const { return m_strName.GetData(); }
     std::string_view GetNameView() const { return m_strName; }
-    bool HasName(std::string_view name) const { return IsSameName(m_strName, name); }
+    bool HasName(std::string_view name) const { return m_strName == name; }
     CType* GetType() const { return m_pType.Get(); }
     bool IsTypeKind(CType::EKind kind) const { return m_pType->IsKind(kind); }
     bool HasType(const CType* type) const { return m_pType->IsSameType(type); }

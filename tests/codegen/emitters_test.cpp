@@ -60,11 +60,11 @@ TEST(Emitters, AddressEveryKindOfVariableAndWriteOnlyInTheEmitPass)
     };
     for (const CCase& row : cases) {
         CModuleImage image;
-        image.SetEmitPass(false);
+        image.SetPass(eAnalysisPass);
         row.m_Emit(image);
         EXPECT_EQ(image.GetCodeSize() + image.GetData().GetSize(), 0) << row.m_pCode;
 
-        image.SetEmitPass(true);
+        image.SetPass(eEmitPass);
         row.m_Emit(image);
         EXPECT_EQ(ToHex(image.GetCode()), row.m_pCode);
         const CDynArray<int32_t>& relocations = image.GetDataRelocations();

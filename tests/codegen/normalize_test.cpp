@@ -1,4 +1,7 @@
+#include "machine/module_image.h"
+#include "model/block_node.h"
 #include "model/operand_nodes.h"
+#include "model/routine_nodes.h"
 
 #include <gtest/gtest.h>
 
@@ -58,23 +61,21 @@ std::string Describe(const CNode* tree)
     return text;
 }
 
-// Puts every node in normal form before its operands, as the analysis pass does. A chain is followed down its
-// left side in a loop, for once it leans left it is as deep as it is long.
-void NormalizeTree(CNode* tree)
+// A function that returns the value of the tree, in the shape that the parser gives it.
+CRefPtr<CFunctionNode> MakeFunctionOf(const CRefPtr<CNode>& tree)
 {
-    tree->NormalizeNode();
-    CNode* node = tree;
-    if (CToken::GetKindAssociativity(tree->GetKind()) == CToken::eAssocBoth) {
-        for (; node->GetChild(0)->IsKind(tree->GetKind()); node = node->GetChild(0))
-            NormalizeTree(node->GetChild(1));
-    }
-    for (CNode* child : node->GetChildren()) {
-        if (child)
-            NormalizeTree(child);
-    }
+    auto function = MakeRef<CFunctionNode>("F", CType::GetPlain(CType::eTypeInt));
+    auto body = MakeRef<CBlockNode>();
+    auto statement = MakeRef<CNode>(CToken::eReturn);
+    auto expression = MakeRef<CNode>(CToken::eHardStop);
+    expression->AddChild(tree.Get());
+    statement->AddChild(expression.Get());
+    body->AddChild(statement.Get());
+    function->AddChild(body.Get());
+    return function;
 }
 
-TEST(Normalize, RegroupsAsRepeatedRewritingWould)
+TEST(Normalize, TheAnalysisPassLeavesTheTreeAsRepeatedRewritingWould)
 {
     for (int seed = 1; seed <= 300; ++seed) {
         const auto makeTree = [seed] {
@@ -82,7 +83,9 @@ TEST(Normalize, RegroupsAsRepeatedRewritingWould)
             return MakeRandomTree(random, 0, 2 + seed % 30);
         };
         const CRefPtr<CNode> tree = makeTree();
-        NormalizeTree(tree.Get());
+        const CRefPtr<CFunctionNode> function = MakeFunctionOf(tree);
+        CModuleImage image;
+        function->Translate(&image, eAnalysisPass);
         ASSERT_EQ(Describe(tree.Get()), Describe(RewriteStepByStep(makeTree().Get()).Get())) << seed;
     }
 }

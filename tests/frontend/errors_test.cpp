@@ -149,7 +149,10 @@ const CErrorCase kErrorCases[] = {
     {InBody("if (i) $}"), "Unexpected '}'"},
     {InBody("if (i) ; else $}"), "Unexpected '}'"},
     {InBody("$else ;"), "Expected ';'"},
+    // Only a routine's body declares variables, since names are looked up from there.
     {InBody("{ $int b; }"), "Expected ';'"},
+    {InBody("while (i) { $int b; }"), "Expected ';'"},
+    {InBody("for ( $int b = 0; b < 2; ++b) ;"), "Expected ';'"},
     {InBody("i = 1; i = 1; $int b;"), "Expected ';'"},
     {InBody("verify i $j;"), "Expected ';'"},
     {InBody("while (i) ; $break ;"), "Illegal 'break'"},

@@ -1,9 +1,13 @@
 #include "machine/module_image.h"
 
 #include "machine/sample_image.h"
+#include "model/node.h"
 #include "model/signature.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,7 +63,7 @@ TEST(ModuleImage, WritesNothingOutsideTheEmitPass)
         each->SetHandlerCount(1);
     }
 
-    image.SetEmitPass(false);
+    image.SetPass(eAnalysisPass);
     image.Emit0(eAsmCdq);
     image.Emit1(eAsmCall, CAsmImmediate(0, true));
     image.EmitRegOp(eAsmMov, eRegEAX, CAsmImmediate(8, true));
@@ -80,12 +84,42 @@ TEST(ModuleImage, WritesNothingOutsideTheEmitPass)
     EXPECT_FALSE(image.HasRefusedInstruction());
 }
 
+TEST(ModuleImage, StartsTheEmitPassOnlyOnceAndOnTheTreeThatTheAnalysisPassHasSeen)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "Assertions are compiled out of this build.";
+#endif
+    const auto tree = MakeRef<CNode>(CToken::eClass);
+    const auto other = MakeRef<CNode>(CToken::eClass);
+    using CPasses = std::vector<std::pair<ETranslationPass, const CNode*>>;
+    const std::pair<CPasses, bool> cases[] = {
+        {{{eAnalysisPass, tree.Get()}, {eEmitPass, tree.Get()}}, true},
+        {{{eEmitPass, tree.Get()}}, false},
+        {{{eAnalysisPass, tree.Get()}, {eEmitPass, other.Get()}}, false},
+        {{{eAnalysisPass, tree.Get()}, {eAnalysisPass, tree.Get()}}, false},
+        {{{eAnalysisPass, tree.Get()}, {eEmitPass, tree.Get()}, {eEmitPass, tree.Get()}}, false},
+        {{{eAnalysisPass, tree.Get()}, {eEmitPass, tree.Get()}, {eAnalysisPass, tree.Get()}}, false},
+    };
+    for (const auto& [passes, inOrder] : cases) {
+        const auto run = [&] {
+            CModuleImage image;
+            for (const auto& [pass, translated] : passes)
+                image.StartPass(pass, translated);
+            return image.IsEmitPass();
+        };
+        if (inOrder)
+            EXPECT_TRUE(run()) << passes.size();
+        else
+            EXPECT_DEATH(run(), "analysis pass") << passes.size();
+    }
+}
+
 TEST(ModuleImage, CopiesTheBodyAndNothingElse)
 {
     CModuleImage image;
     FillSample(image);
     image.SetFlag();
-    image.SetEmitPass(false);
+    image.SetPass(eAnalysisPass);
 
     CModuleImage copy;
     EXPECT_EQ(ToHex(BodyOf(copy.CopyFrom(image))), ToHex(SampleBody()));

@@ -4,6 +4,8 @@
 #include "model/operand_nodes.h"
 #include "model/routine_nodes.h"
 
+#include <set>
+
 namespace {
 
 using NodeClasses = CModelTest;
@@ -173,19 +175,21 @@ TEST_F(NodeClasses, EachCommandAttributeMarksOnlyItself)
     }
 }
 
-TEST_F(NodeClasses, ABlockHandsItsLabelsOutAgainInEachPassUnplaced)
+// The emit pass places every label that it is handed, and each must be one of its own, whatever the analysis
+// pass did with it and however many labels it asked for.
+TEST_F(NodeClasses, ABlockHandsTheEmitPassUnplacedLabelsEachOnce)
 {
     CBlockNode block;
-    CLabel* first = block.GetLabelList(0)->NewLabel();
-    CLabel* second = block.GetLabelList(0)->NewLabel();
-    second->SetPosition(40);
+    block.GetLabelList(eAnalysisPass)->NewLabel();
+    block.GetLabelList(eAnalysisPass)->NewLabel()->SetPosition(40);
 
-    EXPECT_EQ(block.GetLabelList(1)->NewLabel(), first);
-    EXPECT_EQ(block.GetLabelList(1)->NewLabel(), second);
-    EXPECT_EQ(second->GetId(), 1);
-    EXPECT_EQ(second->GetPosition(), 0);
-    EXPECT_EQ(block.GetLabelList(1)->NewLabel()->GetId(), 2);
-    EXPECT_EQ(block.GetLabelList(1)->GetCount(), 3);
+    std::set<CLabel*> handedOut;
+    for (int32_t position = 10; position <= 30; position += 10) {
+        CLabel* label = block.GetLabelList(eEmitPass)->NewLabel();
+        EXPECT_EQ(label->GetPosition(), 0);
+        EXPECT_TRUE(handedOut.insert(label).second) << position;
+        label->SetPosition(position);
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "model/class_list.h"
 #include "model/routine_nodes.h"
 
+#include <cassert>
+
 // . ((int | class-name) declarator (',' declarator)* ';' | enumeration)*
 void CCompiler::Declaration1()
 {
@@ -129,6 +131,10 @@ void CCompiler::EndDeclarator(CType* type, StateFn nextName)
         return PassTo(&CCompiler::Declaration3);
     if (!type)
         return Fail(eErrorInvalidArrayType);
+    const bool isMember = IsInClassBody();
+    // A name is looked up from the body of its routine outwards (FindVariable), so a variable declared in an
+    // inner block would never be found, and its name would bind a variable further out.
+    assert((isMember || m_pCurrent.Get() == m_pBody) && "A local is declared only in a routine's body");
     GetScope()->AppendVariable(m_strPendingName, type,
-                               IsInClassBody() ? CVariable::eVarMember : CVariable::eVarLocal);
+                               isMember ? CVariable::eVarMember : CVariable::eVarLocal);
 }

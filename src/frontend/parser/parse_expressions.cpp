@@ -97,31 +97,6 @@ void CCompiler::ReadExpressionToken(CToken::EKind kind)
 {
     switch (kind) {
     case CToken::eState:
-    case CToken::eNull:
-    case CToken::eTrue:
-    case CToken::eFalse:
-    case CToken::eNumber:
-    case CToken::eQuotedString:
-        return ReadValue(kind);
-    case CToken::eText:
-        return ResolveIdentifier();
-    case CToken::eParenthesesLeft:
-        return OpenParenthesis();
-    case CToken::eComma:
-        return NextArgument();
-    case CToken::eParenthesesRight:
-        return CloseParenthesis();
-    case CToken::eBracketsRight:
-        return CloseIndex();
-    default:
-        return ReadOperator(kind);
-    }
-}
-
-void CCompiler::ReadValue(CToken::EKind kind)
-{
-    switch (kind) {
-    case CToken::eState:
         Enter<CVariableNode>(GetMembers()->FindVariable("$State"));
         break;
     case CToken::eNull:
@@ -137,8 +112,18 @@ void CCompiler::ReadValue(CToken::EKind kind)
     case CToken::eFalse:
         Enter<CConstantNode>(kind == CToken::eTrue ? 1 : 0);
         break;
+    case CToken::eText:
+        return ResolveIdentifier();
+    case CToken::eParenthesesLeft:
+        return OpenParenthesis();
+    case CToken::eComma:
+        return NextArgument();
+    case CToken::eParenthesesRight:
+        return CloseParenthesis();
+    case CToken::eBracketsRight:
+        return CloseIndex();
     default:
-        break;
+        return ReadOperator(kind);
     }
 }
 

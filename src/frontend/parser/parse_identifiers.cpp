@@ -60,7 +60,7 @@ void CCompiler::ResolveMember(const CLookupName& name)
 }
 
 // Going up the tree meets the locals, then the arguments, then the members. The blocks between the
-// expression and the body have no variables, so the way up starts at the body.
+// expression and the body have no variables (EndDeclarator holds to that), so the way up starts at the body.
 CVariable* CCompiler::FindVariable(const CLookupName& name) const
 {
     for (const CNode* node = m_pBody; node; node = node->GetParent()) {

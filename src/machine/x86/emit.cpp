@@ -15,14 +15,14 @@ int Dispatch(CCodeSection& section, const AsmHandlerTable<Handler>& table, int c
 
 int CCodeSection::Emit0(int code)
 {
-    if (!m_bEmitPass)
+    if (!IsEmitPass())
         return 0;
     return FinishEmit(Dispatch(*this, g_AsmHandlers0, code), false);
 }
 
 int CCodeSection::Emit1(int code, const CAsmOperand& op)
 {
-    if (!m_bEmitPass)
+    if (!IsEmitPass())
         return 0;
     if (op.IsNone())
         return Emit0(code);
@@ -31,7 +31,7 @@ int CCodeSection::Emit1(int code, const CAsmOperand& op)
 
 int CCodeSection::Emit2(int code, const CAsmOperand& op1, const CAsmOperand& op2)
 {
-    if (!m_bEmitPass)
+    if (!IsEmitPass())
         return 0;
     if (op2.IsNone())
         return Emit1(code, op1);
