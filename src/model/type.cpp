@@ -4,6 +4,7 @@
 #include "model/variable.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
 #include <utility>
 
@@ -55,6 +56,11 @@ CPointerRange<CSignature> GetItemsOf(const CRefPtr<CSignatureList>& list)
 // of their ids, from the lowest.
 void ListFromHighest(CPointerRange<CSignature> listed, CPointerRange<CSignature> added, CSignatureList& into)
 {
+    [[maybe_unused]] const auto isLower = [](const CSignature* left, const CSignature* right) {
+        return left->GetNativeId() < right->GetNativeId();
+    };
+    assert(std::is_sorted(added.begin(), added.end(), isLower) &&
+           "The added functions come from the lowest id");
     int next = added.GetCount();
     for (CSignature* function : listed) {
         for (; next > 0 && added[next - 1]->GetNativeId() >= function->GetNativeId(); --next)
