@@ -39,7 +39,7 @@ bool CCompiler::Parse(const char* sourcePath)
         return false;
 
     Call(&CCompiler::xStart, &CCompiler::CheckEndOfFile);
-    while (!m_bStopping || (m_pState != &CCompiler::End && m_pState != &CCompiler::Error)) {
+    while (m_pState != &CCompiler::End && m_pState != &CCompiler::Error) {
         m_Tokenizer.GetNextToken();
         if (Is(CToken::eQuotedString))
             WarnIfUntranslated();

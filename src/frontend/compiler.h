@@ -94,8 +94,6 @@ private:
     void Call(StateFn first, StateFn then);
     void Return() { PopState(); }
     void Fail(EError error, const char* detail = "");
-    // Goes to End or Error, the states at which the driver stops; no other verb chooses them.
-    void Stop(StateFn end);
     void PushState(StateFn state) { m_StateStack.push_back(state); }
     void PopState();
 
@@ -254,9 +252,6 @@ private:
 
     std::FILE* m_pMessages = nullptr;
     bool m_bWarnUntranslated = true;
-    // Set once End or Error has been chosen. Only then does the driver compare the state with them, which
-    // for every token would cost more than the rest of its loop.
-    bool m_bStopping = false;
     int m_nWarnings = 0;
     int m_nGuardedLine = 0;
     int m_nRepeatsLeftOnLine = kMaxRepeatsOnLine;
