@@ -44,7 +44,7 @@ bool CCompiler::Parse(const char* sourcePath)
         if (Is(CToken::eQuotedString))
             WarnIfUntranslated();
         if (!Is(CToken::eInclude)) {
-            GuardLine();
+            GuardProgress();
             (this->*m_pState)();
         } else if (!OpenInclude(directory)) {
             return false;
@@ -113,12 +113,18 @@ void CCompiler::WarnIfUntranslated()
     }
 }
 
-void CCompiler::GuardLine()
+// The parser makes progress when it reads a token, and when a token that it gives back leaves the state stack
+// lower than it has been since that token was read: a token that ends many constructs returns through all of
+// them. Both can happen only so often, so counting the calls between them stops any parser that goes round,
+// and only such a parser.
+void CCompiler::GuardProgress()
 {
-    if (Token().GetLine() != m_nGuardedLine) {
-        m_nGuardedLine = Token().GetLine();
-        m_nRepeatsLeftOnLine = kMaxRepeatsOnLine;
-    } else if (--m_nRepeatsLeftOnLine < 0) {
+    const size_t depth = m_StateStack.size();
+    if (m_Tokenizer.GetReadCount() != m_nGuardedRead || depth < m_nGuardedDepth) {
+        m_nGuardedRead = m_Tokenizer.GetReadCount();
+        m_nGuardedDepth = depth;
+        m_nCallsLeft = kMaxCallsWithoutProgress;
+    } else if (--m_nCallsLeft < 0) {
         Fail(eErrorInternal);
     }
 }

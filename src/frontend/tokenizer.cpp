@@ -186,9 +186,11 @@ bool CTokenizer::ScanToken()
     CToken& token = file.m_Token;
     if (IsEnd(next)) {
         file.m_nNext = file.m_strText.size();
+        m_nReadCount += token.GetKind() != CToken::eEndOfFile;
         token.SetKind(CToken::eEndOfFile);
         return GetFileCount() == 1;
     }
+    ++m_nReadCount;
 
     // Looking for a comment has read the character after a '/', and counted it if it ends a line.
     const bool lineEndRead = *next == '/' && Is<eCharLineEnd>(next[1]);

@@ -166,8 +166,8 @@ private:
                     : character == '?' ? Pick(kOperators)
                                        : std::string_view(&character, 1);
         }
-        // The parser allows only so much work on one line.
-        return std::string(m_strSource).replace(GetOffset(piece), piece.size(), text + '\n');
+        // A blank keeps a phrase that ends in a word apart from a word that follows it.
+        return std::string(m_strSource).replace(GetOffset(piece), piece.size(), text + ' ');
     }
 
     static constexpr size_t kReach = 32;
