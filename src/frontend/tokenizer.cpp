@@ -192,10 +192,8 @@ bool CTokenizer::ScanToken()
     }
     ++m_nReadCount;
 
-    // Looking for a comment has read the character after a '/', and counted it if it ends a line.
-    const bool lineEndRead = *next == '/' && Is<eCharLineEnd>(next[1]);
     token.ClearKind();
-    token.SetPosition(static_cast<int>(file.m_nLine + lineEndRead));
+    token.SetPosition(static_cast<int>(file.m_nLine));
     if (Is<eCharLetter>(*next))
         next = ScanWord(next);
     else if (Is<eCharDigit>(*next))
