@@ -11,10 +11,13 @@
 
 namespace {
 
+// A file's name, like the subject, may hold control characters, which are escaped so that the message stays
+// on one line and puts nothing on a terminal but text.
 void PrintFileMessage(std::FILE* messages, const char* file, int line, const char* severity,
                       const char* message, const char* subject)
 {
-    std::fprintf(messages, "%s(%d) : %s C0101: %s '%s'\n", file, line, severity, message, subject);
+    std::fprintf(messages, "%s(%d) : %s C0101: %s '%s'\n", EscapeControlCharacters(file).c_str(), line,
+                 severity, message, EscapeControlCharacters(subject).c_str());
 }
 
 bool NeedsTranslation(std::string_view text)
@@ -166,11 +169,12 @@ bool CCompiler::Save(const char* outputPath, const GUID& guid)
 void CCompiler::Report(const char* severity, const char* message, const char* subject) const
 {
     PrintFileMessage(m_pMessages, m_Tokenizer.GetFileName().GetData(), Token().GetLine(), severity, message,
-                     EscapeControlCharacters(subject).c_str());
+                     subject);
 }
 
 void CCompiler::ReportError() const
 {
-    std::fprintf(m_pMessages, "%s(%d) : error C0000: %s %s\n", m_Tokenizer.GetFileName().GetData(),
-                 Token().GetLine(), GetErrorMessage(), m_strErrorDetail.GetData());
+    std::fprintf(m_pMessages, "%s(%d) : error C0000: %s %s\n",
+                 EscapeControlCharacters(m_Tokenizer.GetFileName().GetData()).c_str(), Token().GetLine(),
+                 GetErrorMessage(), m_strErrorDetail.GetData());
 }

@@ -116,6 +116,7 @@ TEST_F(CompilerTest, IncludesFilesBetweenAnyTwoTokens)
 TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
 {
     WriteWholeFile("lib/bad.oc", "\n\nint;");
+    WriteWholeFile("lib/e\x1b\n.oc", "\n\nint;");
     WriteWholeFile("lib/good.oc", "#line 70 \"other.oc\"\nint b;");
     WriteWholeFile("lib/near.oc", "\ninclude \"good.oc\"");
     const std::string absolute = std::filesystem::absolute("lib/bad.oc");
@@ -123,6 +124,11 @@ TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
         {"include \"lib/bad.oc\"", "lib/bad.oc(3) : error C0000: Expected variable name "},
         {"include \"lib/good.oc\" int;", "s.oc(2) : error C0000: Expected variable name "},
         {"#line 40 \"lib/../x.oc\"\nint;", "x.oc(40) : error C0000: Expected variable name "},
+        {"#line 40 \"gen file.oc\"\nint;", "gen file.oc(40) : error C0000: Expected variable name "},
+        {"#line 5 \"a\x01\x1b"
+         "b.oc\"\nint;",
+         R"(a\x01\x1Bb.oc(5) : error C0000: Expected variable name )"},
+        {"include \"lib/e\x1b\\n.oc\"", R"(lib/e\x1B\n.oc(3) : error C0000: Expected variable name )"},
         {"include \"lib/near.oc\"", "lib/near.oc(2) : error C0101: File not found 'good.oc'"},
         {"include \"" + absolute + "\"", "lib/bad.oc(3) : error C0000: Expected variable name "},
         {R"(include "\\lib\\bad.oc")", R"(lib\bad.oc(3) : error C0000: Expected variable name )"},

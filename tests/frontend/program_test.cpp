@@ -67,6 +67,7 @@ TEST_F(ProgramTest, RefusesACommandLineThatMakesNoSense)
         {{"-g", "1-2-3-4455-66778899AA", "s.oc", "s.oco"},
          "s.oc(0) : error C0000: Invalid guid 1-2-3-4455-66778899AA"},
         {{"-g", "%s"}, "orvanc(0) : error C0000: Invalid guid %s"},
+        {{"-g", "x", "\x1b[2J.oc", "s.oco"}, R"(\x1B[2J.oc(0) : error C0000: Invalid guid x)"},
     };
     for (const auto& [arguments, message] : cases)
         EXPECT_EQ(Run(arguments, 1), message + "\n");
@@ -96,9 +97,15 @@ TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
               kBanner + m_strHere + "/sub/bad.oc(3) : error C0000: Expected state name \n");
     EXPECT_EQ(Run({"-nologo", "-noresult", "none.oc", "s.oco"}, 1),
               m_strHere + "/none.oc(0) : error C0101: File not found 'none.oc'\n");
+    EXPECT_EQ(Run({"-nologo", "-noresult", "\x1b[2J\n.oc", "s.oco"}, 1),
+              m_strHere + R"(/\x1B[2J\n.oc(0) : error C0101: File not found '\x1B[2J\n.oc')"
+                          "\n");
     EXPECT_EQ(ReadWholeFile("s.oco"), "earlier");
 
     EXPECT_EQ(Run({"-nologo", "s.oc", "sub"}, 1), "sub(0) : error C0101: Cannot write file 'sub'\n");
+    std::filesystem::create_directory("sub/\t");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "sub/\t"}, 1), R"(sub/\t(0) : error C0101: Cannot write file 'sub/\t')"
+                                                     "\n");
 }
 
 TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)

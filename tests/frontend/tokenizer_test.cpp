@@ -126,7 +126,11 @@ TEST_F(TokenizerTest, LineDirectiveRenamesTheFile)
         {R"("sub\\..\\lib\\x.oc" 2)", "/base/lib/x.oc"},
         {R"("\\lib\\x.oc")", "/base/lib/x.oc"},
         {"bare.oc", "/base/bare.oc"},
-        {R"("two words.oc")", "/base/two"},
+        {R"("two words.oc")", "/base/two words.oc"},
+        {R"("dir with blank/f.oc" 2 3)", "/base/dir with blank/f.oc"},
+        {R"("a\\ b\\" c")", "/base/a/ b"},
+        {R"("cut here)", "/base/cut"},
+        {R"("x"y.oc z)", "/base/x\"y.oc"},
         {R"("")", ""},
     };
     for (const auto& [name, path] : cases) {
