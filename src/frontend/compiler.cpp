@@ -97,10 +97,14 @@ bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
     return true;
 }
 
-// A file that does not exist yet is no source.
+// What is compared is the file that a write would reach, however the path is spelt: through links, and
+// through directories that the write would make and a ".." would leave again. A file that does not exist yet
+// is no source.
 bool CCompiler::IsSource(const char* path) const
 {
-    const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path);
+    const std::string target = Platform::ResolveWritePath(path);
+    const std::optional<Platform::CFileIdentity> identity =
+        target.empty() ? std::nullopt : Platform::GetFileIdentity(target.c_str());
     return identity && std::find(m_aSources.begin(), m_aSources.end(), *identity) != m_aSources.end();
 }
 

@@ -115,10 +115,20 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
     WriteWholeFile("lib.oc", "int i;");
     std::filesystem::create_symlink("ok.oc", "symbolic.oc");
     std::filesystem::create_hard_link("ok.oc", "hard.oc");
+    std::filesystem::create_directories("deep/er");
+    std::filesystem::create_symlink("deep/er", "down");
     const std::string outputs[] = {
-        "ok.oc",       "lib.oc",
-        "./ok.oc",     "../" + std::filesystem::current_path().filename().string() + "/ok.oc",
-        "symbolic.oc", "hard.oc"};
+        "ok.oc",
+        "lib.oc",
+        "./ok.oc",
+        "../" + std::filesystem::current_path().filename().string() + "/ok.oc",
+        "symbolic.oc",
+        "hard.oc",
+        "new/../ok.oc",
+        "a/b/../../lib.oc",
+        m_strHere + "/zz/../ok.oc",
+        "down/new/../../../symbolic.oc",
+    };
     for (const std::string& output : outputs) {
         EXPECT_EQ(Run({"-nologo", "ok.oc", output}, 1),
                   output + "(0) : error C0101: Cannot write over a source file '" + output + "'\n");
@@ -126,6 +136,8 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
     EXPECT_EQ(ReadWholeFile("ok.oc"), source);
     EXPECT_EQ(ReadWholeFile("lib.oc"), "int i;");
     EXPECT_TRUE(std::filesystem::is_symlink("symbolic.oc"));
+    for (const char* folder : {"new", "a", "zz", "deep/er/new"})
+        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
