@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <csignal>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,6 +142,58 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
     EXPECT_TRUE(std::filesystem::is_symlink("symbolic.oc"));
     for (const char* folder : {"new", "a", "zz", "deep/er/new"})
         EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+}
+
+// The limit on the size of a file stops the write part of the way: with the signal ignored, the write fails;
+// otherwise the signal kills the compiler.
+TEST_F(ProgramTest, AWriteThatFailsOrIsCutShortLeavesTheEarlierObject)
+{
+    std::minstd_rand random;
+    std::string statements;
+    for (int i = 0; i < 3000; ++i)
+        statements += "i = " + std::to_string(random()) + ";\n";
+    WriteWholeFile("big.oc", "unit \"1\" {\nint i;\nfunction void F() {\n" + statements + "}\n}");
+    WriteWholeFile("big.oco", "earlier");
+    ASSERT_EQ(chmod("big.oco", 0640), 0);
+    const auto leftovers = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            count += entry.path().filename().string().starts_with("big.oco.incomplete-");
+        return count;
+    };
+    const Arguments compile = {"-nologo", "big.oc", "big.oco"};
+    const std::string limit = "ulimit -f 8; ";
+
+    EXPECT_EQ(Run(compile, 1, {"sh", "-c", limit + "trap '' XFSZ; exec \"$@\"", "sh"}),
+              "big.oco(0) : error C0101: Cannot write file 'big.oco'\n");
+    EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
+    EXPECT_EQ(leftovers(), 0);
+
+    Run(compile, 128 + SIGXFSZ, {"sh", "-c", limit + "exec \"$@\"", "sh"});
+    EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
+    EXPECT_EQ(leftovers(), 1);
+
+    EXPECT_EQ(Run(compile, 0), kNoWarnings);
+    EXPECT_NE(ReadHeader("big.oco"), "unreadable");
+    EXPECT_EQ(std::filesystem::status("big.oco").permissions(), std::filesystem::perms::owner_read |
+                                                                    std::filesystem::perms::owner_write |
+                                                                    std::filesystem::perms::group_read);
+}
+
+TEST_F(ProgramTest, AnObjectReachedThroughALinkIsWrittenWhereTheLinkLeads)
+{
+    std::filesystem::create_symlink("real/s.oco", "link.oco");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "link.oco"}, 1),
+              "link.oco(0) : error C0101: Cannot write file 'link.oco'\n");
+    std::filesystem::create_directory("real");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "link.oco"}, 0), kNoWarnings);
+    EXPECT_EQ(Run({"-nologo", "s.oc", "link.oco"}, 0), kNoWarnings);
+    EXPECT_TRUE(std::filesystem::is_symlink("link.oco"));
+    EXPECT_NE(ReadHeader("real/s.oco"), "unreadable");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"), {}), 1);
+    // A new object gets what creating any file gets.
+    EXPECT_EQ(std::filesystem::status("real/s.oco").permissions(),
+              std::filesystem::status("s.oc").permissions());
 }
 
 TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
