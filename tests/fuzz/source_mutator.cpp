@@ -1,4 +1,5 @@
 #include "fuzz/harness.h"
+#include "support/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +102,9 @@ public:
             return Replace(FindEndOfStatement(), "@" + std::string(FindStatement()));
         case 4:
             return Replace(FindStatement(), "");
+        case 5:
+            // Long lines and long chains of else if are where a guard on the parser's work would misfire.
+            return Replace(FindEndOfStatement(), "@" + Repeat(FindStatement(), 2 + m_Random() % 99));
         default:
             return Replace(FindOperand(), Pick(kOperandPhrases));
         }
