@@ -11,10 +11,13 @@
 
 namespace {
 
+// A file's name, like the subject, may hold control characters, which are escaped so that the message stays
+// on one line and puts nothing on a terminal but text.
 void PrintFileMessage(std::FILE* messages, const char* file, int line, const char* severity,
                       const char* message, const char* subject)
 {
-    std::fprintf(messages, "%s(%d) : %s C0101: %s '%s'\n", file, line, severity, message, subject);
+    std::fprintf(messages, "%s(%d) : %s C0101: %s '%s'\n", EscapeControlCharacters(file).c_str(), line,
+                 severity, message, EscapeControlCharacters(subject).c_str());
 }
 
 bool NeedsTranslation(std::string_view text)
@@ -39,12 +42,12 @@ bool CCompiler::Parse(const char* sourcePath)
         return false;
 
     Call(&CCompiler::xStart, &CCompiler::CheckEndOfFile);
-    while (!m_bStopping || (m_pState != &CCompiler::End && m_pState != &CCompiler::Error)) {
+    while (m_pState != &CCompiler::End && m_pState != &CCompiler::Error) {
         m_Tokenizer.GetNextToken();
         if (Is(CToken::eQuotedString))
             WarnIfUntranslated();
         if (!Is(CToken::eInclude)) {
-            GuardLine();
+            GuardProgress();
             (this->*m_pState)();
         } else if (!OpenInclude(directory)) {
             return false;
@@ -94,10 +97,14 @@ bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
     return true;
 }
 
-// A file that does not exist yet is no source.
+// What is compared is the file that a write would reach, however the path is spelt: through links, and
+// through directories that the write would make and a ".." would leave again. A file that does not exist yet
+// is no source.
 bool CCompiler::IsSource(const char* path) const
 {
-    const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path);
+    const std::string target = Platform::ResolveWritePath(path);
+    const std::optional<Platform::CFileIdentity> identity =
+        target.empty() ? std::nullopt : Platform::GetFileIdentity(target.c_str());
     return identity && std::find(m_aSources.begin(), m_aSources.end(), *identity) != m_aSources.end();
 }
 
@@ -113,12 +120,18 @@ void CCompiler::WarnIfUntranslated()
     }
 }
 
-void CCompiler::GuardLine()
+// The parser makes progress when it reads a token, and when a token that it gives back leaves the state stack
+// lower than it has been since that token was read: a token that ends many constructs returns through all of
+// them. Both can happen only so often, so counting the calls between them stops any parser that goes round,
+// and only such a parser.
+void CCompiler::GuardProgress()
 {
-    if (Token().GetLine() != m_nGuardedLine) {
-        m_nGuardedLine = Token().GetLine();
-        m_nRepeatsLeftOnLine = kMaxRepeatsOnLine;
-    } else if (--m_nRepeatsLeftOnLine < 0) {
+    const size_t depth = m_StateStack.size();
+    if (m_Tokenizer.GetReadCount() != m_nGuardedRead || depth < m_nGuardedDepth) {
+        m_nGuardedRead = m_Tokenizer.GetReadCount();
+        m_nGuardedDepth = depth;
+        m_nCallsLeft = kMaxCallsWithoutProgress;
+    } else if (--m_nCallsLeft < 0) {
         Fail(eErrorInternal);
     }
 }
@@ -158,11 +171,12 @@ bool CCompiler::Save(const char* outputPath, const GUID& guid)
 void CCompiler::Report(const char* severity, const char* message, const char* subject) const
 {
     PrintFileMessage(m_pMessages, m_Tokenizer.GetFileName().GetData(), Token().GetLine(), severity, message,
-                     EscapeControlCharacters(subject).c_str());
+                     subject);
 }
 
 void CCompiler::ReportError() const
 {
-    std::fprintf(m_pMessages, "%s(%d) : error C0000: %s %s\n", m_Tokenizer.GetFileName().GetData(),
-                 Token().GetLine(), GetErrorMessage(), m_strErrorDetail.GetData());
+    std::fprintf(m_pMessages, "%s(%d) : error C0000: %s %s\n",
+                 EscapeControlCharacters(m_Tokenizer.GetFileName().GetData()).c_str(), Token().GetLine(),
+                 GetErrorMessage(), m_strErrorDetail.GetData());
 }

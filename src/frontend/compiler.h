@@ -40,7 +40,7 @@ inline void TraceParserState(const char*) {}
 //
 // The parser is a push-down machine. The driver delivers one token at a time to the current state, which
 // takes it or gives it back, and names the next state. Users can see how often a token is delivered, in the
-// repeated warnings and the limit on the work of one line, so states are not to be merged or skipped.
+// warning repeated for a string that is given back, so states are not to be merged or skipped.
 class CCompiler {
 public:
     // Every warning, error and result line goes to the given file.
@@ -61,9 +61,9 @@ public:
     const char* GetErrorMessage() const { return GetErrorText(m_nError); }
 
 private:
-    // How many state calls may follow the first one on a line. This is what stops a parser that goes round in
-    // circles on a token that no state wants.
-    static constexpr int kMaxRepeatsOnLine = 200;
+    // How many state calls may follow the last sign of progress before the parser is taken to be going round
+    // in circles on a token that no state wants. No token of a valid program needs nearly as many.
+    static constexpr int kMaxCallsWithoutProgress = 200;
 
     using State = void();
     using StateFn = State CCompiler::*;
@@ -74,7 +74,7 @@ private:
     bool OpenFile(const std::string& path, std::string_view directory);
     bool IsSource(const char* path) const;
     void WarnIfUntranslated();
-    void GuardLine();
+    void GuardProgress();
     bool Generate();
     bool Save(const char* outputPath, const GUID& guid);
     void Report(const char* severity, const char* message, const char* subject) const;
@@ -94,8 +94,6 @@ private:
     void Call(StateFn first, StateFn then);
     void Return() { PopState(); }
     void Fail(EError error, const char* detail = "");
-    // Goes to End or Error, the states at which the driver stops; no other verb chooses them.
-    void Stop(StateFn end);
     void PushState(StateFn state) { m_StateStack.push_back(state); }
     void PopState();
 
@@ -252,10 +250,10 @@ private:
 
     std::FILE* m_pMessages = nullptr;
     bool m_bWarnUntranslated = true;
-    // Set once End or Error has been chosen. Only then does the driver compare the state with them, which
-    // for every token would cost more than the rest of its loop.
-    bool m_bStopping = false;
     int m_nWarnings = 0;
-    int m_nGuardedLine = 0;
-    int m_nRepeatsLeftOnLine = kMaxRepeatsOnLine;
+    // Where the parser stood at its last sign of progress: how many tokens had been read, and how deep the
+    // state stack was at the lowest since.
+    uint32_t m_nGuardedRead = 0;
+    size_t m_nGuardedDepth = 0;
+    int m_nCallsLeft = kMaxCallsWithoutProgress;
 };

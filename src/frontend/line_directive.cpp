@@ -38,6 +38,21 @@ std::optional<uint32_t> TakeNumber(std::string_view& text)
     return isNegative ? 0 - value : value;
 }
 
+// A name runs to the first white space, unless a quote opens it and none closes it there: a quoted name that
+// holds blanks runs on to the quote that closes it, past any quote that a backslash escapes.
+std::string_view TakeName(std::string_view text)
+{
+    const std::string_view word = text.substr(0, text.find_first_of(kWhiteSpace));
+    if (!word.starts_with('"') || (word.size() > 1 && word.ends_with('"')))
+        return word;
+    for (size_t next = word.size(); next < text.size(); ++next) {
+        if (text[next] == '"')
+            return text.substr(0, next + 1);
+        next += text[next] == '\\';
+    }
+    return word;
+}
+
 std::string Unquote(std::string_view name)
 {
     if (name.ends_with('"'))
@@ -69,7 +84,7 @@ std::optional<CLineDirective> ParseLineDirective(std::string_view text)
         return std::nullopt;
 
     TakeWhileIn(text, kWhiteSpace);
-    return CLineDirective{*line, text.substr(0, text.find_first_of(kWhiteSpace))};
+    return CLineDirective{*line, TakeName(text)};
 }
 
 std::string ResolveLineName(std::string_view name, std::string_view baseDirectory)

@@ -186,14 +186,14 @@ bool CTokenizer::ScanToken()
     CToken& token = file.m_Token;
     if (IsEnd(next)) {
         file.m_nNext = file.m_strText.size();
+        m_nReadCount += token.GetKind() != CToken::eEndOfFile;
         token.SetKind(CToken::eEndOfFile);
         return GetFileCount() == 1;
     }
+    ++m_nReadCount;
 
-    // Looking for a comment has read the character after a '/', and counted it if it ends a line.
-    const bool lineEndRead = *next == '/' && Is<eCharLineEnd>(next[1]);
     token.ClearKind();
-    token.SetPosition(static_cast<int>(file.m_nLine + lineEndRead));
+    token.SetPosition(static_cast<int>(file.m_nLine));
     if (Is<eCharLetter>(*next))
         next = ScanWord(next);
     else if (Is<eCharDigit>(*next))

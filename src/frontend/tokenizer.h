@@ -42,6 +42,10 @@ public:
     // Has the current token delivered once more, up to three times in a row.
     void UngetToken();
 
+    // How many tokens have come from the text, wrapping round. A token given back, and the end of the first
+    // file once it has been delivered, do not add to it.
+    uint32_t GetReadCount() const { return m_nReadCount; }
+
     const CToken& GetToken() const { return m_pCurrentFile->m_Token; }
     bool IsToken(CToken::EKind kind) const { return GetToken().GetKind() == kind; }
     const CStr& GetFileName() const { return m_pCurrentFile->m_strPath; }
@@ -84,6 +88,7 @@ private:
 
     CDynArray<std::unique_ptr<CSourceFile>> m_aFiles{};
     CSourceFile* m_pCurrentFile = nullptr;
+    uint32_t m_nReadCount = 0;
 };
 
 inline void CTokenizer::GetNextToken()

@@ -40,8 +40,8 @@ void LoadIndexFile(std::string_view directory)
     int line = 0;
     while (stream.ReadLine(text, kIndexLineSize, kIndexLineFlags, &line).IsGood()) {
         if (IsTranslated(text)) {
-            std::printf("%s(%d) : error C0000: '%s' already exists\n", path.c_str(), line,
-                        EscapeControlCharacters(text).c_str());
+            std::printf("%s(%d) : error C0000: '%s' already exists\n", EscapeControlCharacters(path).c_str(),
+                        line, EscapeControlCharacters(text).c_str());
             return;
         }
         AddTranslation(text, text);

@@ -1,6 +1,7 @@
 #include "machine/module_image.h"
 
 #include "foundation/streams/file_stream.h"
+#include "foundation/streams/file_utilities.h"
 #include "platform/file.h"
 
 #include <algorithm>
@@ -50,18 +51,25 @@ bool IsInside(int64_t offset, int size)
 
 } // namespace
 
+// The object goes to a new file beside the output, which takes the output's place only once it is complete,
+// so that a failed or interrupted write leaves the earlier object as it was. Where no such file can be made,
+// as for a device or in a directory that takes no new file, the object is written in place.
 bool CModuleImage::SaveToFile(const char* path, const char* scriptName, int32_t classId,
                               const GUID& guid) const
 {
-    CFileStream file(path, CStream::eModeWrite | kCompressed);
+    CreatePathDirectories(path);
+    Platform::CReplacement replacement;
+    const bool replacing = replacement.Begin(path);
+    CFileStream file(replacing ? replacement.GetPath().c_str() : path, CStream::eModeWrite | kCompressed);
     if (!file.IsGood())
         return false;
 
     file.WriteHeader(&guid, scriptName, classId);
     const bool written = WriteBody(file);
-    if (file.Close() && written)
+    if (file.Close() && written && (!replacing || replacement.Commit()))
         return true;
-    Platform::RemoveRegularFile(path);
+    if (!replacing)
+        Platform::RemoveRegularFile(path);
     return false;
 }
 

@@ -129,7 +129,7 @@ CCode Reveal(const Variables& variables)
     return lines;
 }
 
-// The parser gives up on a line that takes it more than 200 steps.
+// Short lines keep the line that a message names close to the statement that it blames.
 std::string WrapLines(const std::string& text)
 {
     constexpr size_t kWidth = 100;

@@ -41,52 +41,64 @@ TEST_F(CompilerTest, QuotesControlCharactersAsEscapesAndNothingElse)
               "0 error(s), 1 warning(s)\n");
 }
 
-// A line may take 201 state calls. Each construct shares its line with as many tokens of one call each as
-// must just fit, and then with one more.
-TEST_F(CompilerTest, LimitsTheStateCallsOnOneLine)
+// The guard stops a parser that goes round on one token, and only such a parser. Work on one line, and a
+// token that ends many constructs at once, are progress however much of it there is.
+TEST_F(CompilerTest, RefusesNoProgramForTheWorkOnOneLine)
 {
-    struct CCase {
-        std::string m_strText{};
-        int m_nCalls = 0;
+    const std::string statements[] = {
+        ";",
+        "i = 1;",
+        "{}",
+        "if (i) ; ;",
+        "if (i) ; else ;",
+        "while (i) break; ;",
+        "for (;;) continue; ;",
+        "do ; while (i);",
+        "assert i;",
+        "state S;",
+        "return;",
     };
-    const CCase statements[] = {
-        {";", 6},
-        {"i = 1;", 9},
-        {"{}", 5},
-        {"if (i) ; ;", 22},
-        {"if (i) ; else ;", 20},
-        {"while (i) break; ;", 19},
-        {"for (;;) continue; ;", 20},
-        {"do ; while (i);", 16},
-        {"assert i;", 8},
-        {"state S;", 5},
-        {"return;", 9},
+    const std::string members[] = {
+        "int b[], c;",
+        "consts { c = 1; }",
+        "enum f { \"1\", multi: \"1\" }",
+        "state T { return T; }",
+        "function void g(int b, string c) {}",
+        "event OnHit() { return 1; }",
+        "command Stop() hidden item 1 { return 1; }",
     };
-    const CCase members[] = {
-        {"int b[], c;", 7},
-        {"consts { c = 1; }", 18},
-        {"enum f { \"1\", multi: \"1\" }", 14},
-        {"state T { return T; }", 14},
-        {"function void g(int b, string c) {}", 21},
-        {"event OnHit() { return 1; }", 22},
-        {"command Stop() hidden item 1 { return 1; }", 32},
-    };
+    constexpr int kCalls = 2'000;
 
-    const auto check = [this](const CCase& construct, const auto& wrap) {
-        EXPECT_EQ(Parse(wrap(201 - construct.m_nCalls)), "") << construct.m_strText;
-        EXPECT_PRED1(IsInternalError, Parse(wrap(202 - construct.m_nCalls))) << construct.m_strText;
+    for (const std::string& statement : statements)
+        EXPECT_EQ(Parse(InBody("{ i =\n" + Repeat("~", kCalls) + "1; " + Repeat(statement, 300) + "\n}")), "")
+            << statement;
+    for (const std::string& member : members)
+        EXPECT_EQ(
+            Parse(InClass("enum e { multi: \"1\" description\n" + Repeat(";", kCalls) + "\"1\" } " + member)),
+            "")
+            << member;
+
+    // The token after the last branch or statement returns through every if at once.
+    EXPECT_EQ(Parse(InBody("if (i) ;\n" + Repeat("else if (i)\ni = 1;\n", 1'000) + "i = 2;")), "");
+    EXPECT_EQ(Parse(InBody(Repeat("if (i)\n", 1'000) + "i = 1;\ni = 2;")), "");
+    EXPECT_EQ(Parse(InBody(Repeat("if (i) ", 1'000) + "i = 1; i = 2;")), "");
+}
+
+// Each of these goes round on one token, where the guard stops it. The line is that of the token.
+TEST_F(CompilerTest, StopsAParserThatGoesRoundWhereItSticks)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "s.oc(0)"},
+        {"unit \"1\" {\nint i;\n", "s.oc(2)"},
+        {"unit \"1\" {\nint i;\nstring s;\n}", "s.oc(3)"},
+        {"unit \"1\" {\nfunction void F() {\ndo ;\n}\n}", "s.oc(4)"},
+        {"unit \"1\" {\nint i;\nfunction void F() {\n" + Repeat("i = 1; ", 300) + "do ; until\n}\n}",
+         "s.oc(4)"},
+        {"unit \"1\" {\ninclude \"lib.oc\"\n}", "lib.oc(2)"},
     };
-    for (const CCase& statement : statements) {
-        check(statement, [&](int calls) {
-            return InBody("{ i =\n" + Repeat("~", calls - 4) + "1; " + statement.m_strText + "\n}");
-        });
-    }
-    for (const CCase& member : members) {
-        check(member, [&](int calls) {
-            return InClass("enum e { multi: \"1\" description\n" + Repeat(";", calls - 2) + "\"1\" } " +
-                           member.m_strText);
-        });
-    }
+    WriteWholeFile("lib.oc", "int i;\n$\n");
+    for (const auto& [source, place] : cases)
+        EXPECT_EQ(Compile(source), place + " : error C0000: Internal compiler error \n") << source;
 }
 
 TEST_F(CompilerTest, IncludesFilesBetweenAnyTwoTokens)
@@ -104,6 +116,7 @@ TEST_F(CompilerTest, IncludesFilesBetweenAnyTwoTokens)
 TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
 {
     WriteWholeFile("lib/bad.oc", "\n\nint;");
+    WriteWholeFile("lib/e\x1b\n.oc", "\n\nint;");
     WriteWholeFile("lib/good.oc", "#line 70 \"other.oc\"\nint b;");
     WriteWholeFile("lib/near.oc", "\ninclude \"good.oc\"");
     const std::string absolute = std::filesystem::absolute("lib/bad.oc");
@@ -111,6 +124,11 @@ TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
         {"include \"lib/bad.oc\"", "lib/bad.oc(3) : error C0000: Expected variable name "},
         {"include \"lib/good.oc\" int;", "s.oc(2) : error C0000: Expected variable name "},
         {"#line 40 \"lib/../x.oc\"\nint;", "x.oc(40) : error C0000: Expected variable name "},
+        {"#line 40 \"gen file.oc\"\nint;", "gen file.oc(40) : error C0000: Expected variable name "},
+        {"#line 5 \"a\x01\x1b"
+         "b.oc\"\nint;",
+         R"(a\x01\x1Bb.oc(5) : error C0000: Expected variable name )"},
+        {"include \"lib/e\x1b\\n.oc\"", R"(lib/e\x1B\n.oc(3) : error C0000: Expected variable name )"},
         {"include \"lib/near.oc\"", "lib/near.oc(2) : error C0101: File not found 'good.oc'"},
         {"include \"" + absolute + "\"", "lib/bad.oc(3) : error C0000: Expected variable name "},
         {R"(include "\\lib\\bad.oc")", R"(lib\bad.oc(3) : error C0000: Expected variable name )"},

@@ -79,6 +79,7 @@ const CErrorCase kErrorCases[] = {
     {InClass("int $while;"), "Expected variable name"},
     {InClass("int $" + kTooLong + ";"), "Expected variable name"},
     {InClass("int b $= 1;"), "Expected ';'"},
+    {InClass("int b $/ ;"), "Expected ';'"},
     {InClass("int b[ $5 ];"), "Expected ';'"},
     {InClass("int b[ $, c;"), "Expected ';'"},
     {InClass("tank b[] $;"), "Invalid array type"},

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <csignal>
+#include <random>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +71,7 @@ TEST_F(ProgramTest, RefusesACommandLineThatMakesNoSense)
         {{"-g", "1-2-3-4455-66778899AA", "s.oc", "s.oco"},
          "s.oc(0) : error C0000: Invalid guid 1-2-3-4455-66778899AA"},
         {{"-g", "%s"}, "orvanc(0) : error C0000: Invalid guid %s"},
+        {{"-g", "x", "\x1b[2J.oc", "s.oco"}, R"(\x1B[2J.oc(0) : error C0000: Invalid guid x)"},
     };
     for (const auto& [arguments, message] : cases)
         EXPECT_EQ(Run(arguments, 1), message + "\n");
@@ -96,9 +101,15 @@ TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
               kBanner + m_strHere + "/sub/bad.oc(3) : error C0000: Expected state name \n");
     EXPECT_EQ(Run({"-nologo", "-noresult", "none.oc", "s.oco"}, 1),
               m_strHere + "/none.oc(0) : error C0101: File not found 'none.oc'\n");
+    EXPECT_EQ(Run({"-nologo", "-noresult", "\x1b[2J\n.oc", "s.oco"}, 1),
+              m_strHere + R"(/\x1B[2J\n.oc(0) : error C0101: File not found '\x1B[2J\n.oc')"
+                          "\n");
     EXPECT_EQ(ReadWholeFile("s.oco"), "earlier");
 
     EXPECT_EQ(Run({"-nologo", "s.oc", "sub"}, 1), "sub(0) : error C0101: Cannot write file 'sub'\n");
+    std::filesystem::create_directory("sub/\t");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "sub/\t"}, 1), R"(sub/\t(0) : error C0101: Cannot write file 'sub/\t')"
+                                                     "\n");
 }
 
 TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
@@ -108,10 +119,20 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
     WriteWholeFile("lib.oc", "int i;");
     std::filesystem::create_symlink("ok.oc", "symbolic.oc");
     std::filesystem::create_hard_link("ok.oc", "hard.oc");
+    std::filesystem::create_directories("deep/er");
+    std::filesystem::create_symlink("deep/er", "down");
     const std::string outputs[] = {
-        "ok.oc",       "lib.oc",
-        "./ok.oc",     "../" + std::filesystem::current_path().filename().string() + "/ok.oc",
-        "symbolic.oc", "hard.oc"};
+        "ok.oc",
+        "lib.oc",
+        "./ok.oc",
+        "../" + std::filesystem::current_path().filename().string() + "/ok.oc",
+        "symbolic.oc",
+        "hard.oc",
+        "new/../ok.oc",
+        "a/b/../../lib.oc",
+        m_strHere + "/zz/../ok.oc",
+        "down/new/../../../symbolic.oc",
+    };
     for (const std::string& output : outputs) {
         EXPECT_EQ(Run({"-nologo", "ok.oc", output}, 1),
                   output + "(0) : error C0101: Cannot write over a source file '" + output + "'\n");
@@ -119,6 +140,60 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
     EXPECT_EQ(ReadWholeFile("ok.oc"), source);
     EXPECT_EQ(ReadWholeFile("lib.oc"), "int i;");
     EXPECT_TRUE(std::filesystem::is_symlink("symbolic.oc"));
+    for (const char* folder : {"new", "a", "zz", "deep/er/new"})
+        EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+}
+
+// The limit on the size of a file stops the write part of the way: with the signal ignored, the write fails;
+// otherwise the signal kills the compiler.
+TEST_F(ProgramTest, AWriteThatFailsOrIsCutShortLeavesTheEarlierObject)
+{
+    std::minstd_rand random;
+    std::string statements;
+    for (int i = 0; i < 3000; ++i)
+        statements += "i = " + std::to_string(random()) + ";\n";
+    WriteWholeFile("big.oc", "unit \"1\" {\nint i;\nfunction void F() {\n" + statements + "}\n}");
+    WriteWholeFile("big.oco", "earlier");
+    ASSERT_EQ(chmod("big.oco", 0640), 0);
+    const auto leftovers = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            count += entry.path().filename().string().starts_with("big.oco.incomplete-");
+        return count;
+    };
+    const Arguments compile = {"-nologo", "big.oc", "big.oco"};
+    const std::string limit = "ulimit -f 8; ";
+
+    EXPECT_EQ(Run(compile, 1, {"sh", "-c", limit + "trap '' XFSZ; exec \"$@\"", "sh"}),
+              "big.oco(0) : error C0101: Cannot write file 'big.oco'\n");
+    EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
+    EXPECT_EQ(leftovers(), 0);
+
+    Run(compile, 128 + SIGXFSZ, {"sh", "-c", limit + "exec \"$@\"", "sh"});
+    EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
+    EXPECT_EQ(leftovers(), 1);
+
+    EXPECT_EQ(Run(compile, 0), kNoWarnings);
+    EXPECT_NE(ReadHeader("big.oco"), "unreadable");
+    EXPECT_EQ(std::filesystem::status("big.oco").permissions(), std::filesystem::perms::owner_read |
+                                                                    std::filesystem::perms::owner_write |
+                                                                    std::filesystem::perms::group_read);
+}
+
+TEST_F(ProgramTest, AnObjectReachedThroughALinkIsWrittenWhereTheLinkLeads)
+{
+    std::filesystem::create_symlink("real/s.oco", "link.oco");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "link.oco"}, 1),
+              "link.oco(0) : error C0101: Cannot write file 'link.oco'\n");
+    std::filesystem::create_directory("real");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "link.oco"}, 0), kNoWarnings);
+    EXPECT_EQ(Run({"-nologo", "s.oc", "link.oco"}, 0), kNoWarnings);
+    EXPECT_TRUE(std::filesystem::is_symlink("link.oco"));
+    EXPECT_NE(ReadHeader("real/s.oco"), "unreadable");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("real"), {}), 1);
+    // A new object gets what creating any file gets.
+    EXPECT_EQ(std::filesystem::status("real/s.oco").permissions(),
+              std::filesystem::status("s.oc").permissions());
 }
 
 TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)

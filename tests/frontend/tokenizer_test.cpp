@@ -108,7 +108,8 @@ TEST_F(TokenizerTest, CountsLines)
         {"#line x\n# line 9\n#lines 9\na", "a@4"},
         {"#line 2147483647\n\na", "a@-2147483648"},
         {"#line 5 " + std::string(5000, 'n') + "\na", "a@5"},
-        {"a+\rb-#line 9\nc/\r\n/d", "a@1 ePlus@1 b@2 eMinus@2 c@9 eDivide@10 eDivide@10 d@10"},
+        {"a+\rb-#line 9\nc/\r\n/d", "a@1 ePlus@1 b@2 eMinus@2 c@9 eDivide@9 eDivide@10 d@10"},
+        {"a/\nb/\rc/ \nd/\r\n", "a@1 eDivide@1 b@2 eDivide@2 c@3 eDivide@3 d@4 eDivide@4"},
         {"\"a\\\rb\n\"c\\", "?@1 b@2 ?@3"},
         {"// a\0b\nc /* \0\n */ d #line 4\0 x\ne \"f\0g\"\n"s, "c@2 d@3 e@4 <fg>@4"},
     };
@@ -125,7 +126,11 @@ TEST_F(TokenizerTest, LineDirectiveRenamesTheFile)
         {R"("sub\\..\\lib\\x.oc" 2)", "/base/lib/x.oc"},
         {R"("\\lib\\x.oc")", "/base/lib/x.oc"},
         {"bare.oc", "/base/bare.oc"},
-        {R"("two words.oc")", "/base/two"},
+        {R"("two words.oc")", "/base/two words.oc"},
+        {R"("dir with blank/f.oc" 2 3)", "/base/dir with blank/f.oc"},
+        {R"("a\\ b\\" c")", "/base/a/ b"},
+        {R"("cut here)", "/base/cut"},
+        {R"("x"y.oc z)", "/base/x\"y.oc"},
         {R"("")", ""},
     };
     for (const auto& [name, path] : cases) {

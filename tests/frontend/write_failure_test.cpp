@@ -53,6 +53,8 @@ TEST_F(WriteFailureTest, WhicheverCallFailsItIsReportedAndNoFileIsLeft)
     for (int call = 1; call <= calls; ++call) {
         EXPECT_EQ(CompileFailing(call), "s.oco(0) : error C0101: Cannot write file 's.oco'\n") << call;
         EXPECT_FALSE(std::filesystem::exists("s.oco")) << call;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            EXPECT_TRUE(entry.path().filename() == "s.oc" || entry.path().filename() == "messages") << call;
     }
 }
 

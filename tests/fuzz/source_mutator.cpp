@@ -1,4 +1,5 @@
 #include "fuzz/harness.h"
+#include "support/text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +102,9 @@ public:
             return Replace(FindEndOfStatement(), "@" + std::string(FindStatement()));
         case 4:
             return Replace(FindStatement(), "");
+        case 5:
+            // Long lines and long chains of else if are where a guard on the parser's work would misfire.
+            return Replace(FindEndOfStatement(), "@" + Repeat(FindStatement(), 2 + m_Random() % 99));
         default:
             return Replace(FindOperand(), Pick(kOperandPhrases));
         }
@@ -166,8 +170,8 @@ private:
                     : character == '?' ? Pick(kOperators)
                                        : std::string_view(&character, 1);
         }
-        // The parser allows only so much work on one line.
-        return std::string(m_strSource).replace(GetOffset(piece), piece.size(), text + '\n');
+        // A blank keeps a phrase that ends in a word apart from a word that follows it.
+        return std::string(m_strSource).replace(GetOffset(piece), piece.size(), text + ' ');
     }
 
     static constexpr size_t kReach = 32;

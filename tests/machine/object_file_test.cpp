@@ -171,17 +171,26 @@ TEST_F(ObjectFile, ReportsAFileThatCannotBeCreatedAndLeavesWhatIsThere)
     EXPECT_EQ(ReadWholeFile("folder/file"), "kept");
 }
 
+// A failed write leaves the earlier file as it was, or no file where there was none, and nothing beside it.
 TEST_F(ObjectFile, LeavesNoPartialFileWhereverWritingFails)
 {
     AppendNoise(m_Image, 100'000);
     ASSERT_TRUE(Save("a.oco"));
-    const rlim_t size = ReadWholeFile("a.oco").size();
+    const std::string earlier = ReadWholeFile("a.oco");
+    const rlim_t size = earlier.size();
+    const auto countFiles = [] { return std::distance(std::filesystem::directory_iterator("."), {}); };
+    const auto files = countFiles();
 
     // The header fails, then the body, and then only what is written on closing.
     for (const rlim_t limit : {rlim_t{10}, size / 2, size - 1}) {
         const bool saved = (CFileSizeLimit(limit), Save("a.oco"));
         EXPECT_FALSE(saved) << limit;
-        EXPECT_FALSE(std::filesystem::exists("a.oco")) << limit;
+        EXPECT_EQ(ReadWholeFile("a.oco"), earlier) << limit;
+        EXPECT_EQ(countFiles(), files) << limit;
+
+        const bool savedNew = (CFileSizeLimit(limit), Save("b.oco"));
+        EXPECT_FALSE(savedNew) << limit;
+        EXPECT_EQ(countFiles(), files) << limit;
     }
 }
 

@@ -5,8 +5,7 @@
 // All three checks run, and the last one to fail is the one reported.
 void CCompiler::CheckEndOfFile()
 {
-    Stop(&CCompiler::End);
-    Expect(CToken::eEndOfFile, eErrorExpectedEndOfFile);
+    Expect(CToken::eEndOfFile, eErrorExpectedEndOfFile, &CCompiler::End);
     CheckStatesDefined();
     CheckFunctionsDefined();
 }

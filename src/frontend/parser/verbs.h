@@ -36,13 +36,7 @@ inline void CCompiler::Fail(EError error, const char* detail)
 {
     m_nError = error;
     m_strErrorDetail = detail;
-    Stop(&CCompiler::Error);
-}
-
-inline void CCompiler::Stop(StateFn end)
-{
-    m_bStopping = true;
-    GoTo(end);
+    GoTo(&CCompiler::Error);
 }
 
 inline void CCompiler::PopState()

@@ -1,7 +1,11 @@
 #include "platform/file.h"
 
+#include "platform/paths.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -34,6 +38,15 @@ int RepeatIfInterrupted(auto call)
         if (result != -1 || errno != EINTR)
             return static_cast<int>(result);
     }
+}
+
+// Whether opening the file to write it in place, as the compiler did before it wrote a replacement, would
+// be allowed. It changes nothing in the file.
+bool MayWrite(const std::string& path)
+{
+    const int handle =
+        RepeatIfInterrupted([&] { return open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
+    return handle != -1 && close(handle) == 0;
 }
 
 } // namespace
@@ -84,6 +97,54 @@ int64_t CFile::GetSize() const
 {
     struct stat status {};
     return fstat(m_nHandle, &status) == 0 ? status.st_size : -1;
+}
+
+CReplacement::~CReplacement()
+{
+    if (m_nHandle != -1)
+        close(m_nHandle);
+    if (!m_strPath.empty())
+        unlink(m_strPath.c_str());
+}
+
+bool CReplacement::Begin(const char* output)
+{
+    m_strTarget = ResolveWritePath(output);
+    if (m_strTarget.empty())
+        return false;
+    struct stat status {};
+    const bool exists = stat(m_strTarget.c_str(), &status) == 0;
+    if (exists && (!S_ISREG(status.st_mode) || !MayWrite(m_strTarget)))
+        return false;
+
+    // A name too long to take the mark and a count of attempts is cut short. The count is there because a
+    // process in another namespace may have the same number.
+    constexpr size_t kMaxCountLength = 4;
+    constexpr int kMaxAttempts = 100;
+    const std::string mark = ".incomplete-" + std::to_string(getpid());
+    const size_t stemLength = m_strTarget.rfind('/') + 1 + NAME_MAX - mark.size() - kMaxCountLength;
+    const std::string stem = m_strTarget.substr(0, std::min(m_strTarget.size(), stemLength)) + mark;
+    for (int attempt = 1; attempt <= kMaxAttempts && m_nHandle == -1; ++attempt) {
+        const std::string path = attempt == 1 ? stem : stem + '-' + std::to_string(attempt);
+        m_nHandle = RepeatIfInterrupted(
+            [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666); });
+        if (m_nHandle != -1)
+            m_strPath = path;
+        else if (errno != EEXIST)
+            return false;
+    }
+    return m_nHandle != -1 && (!exists || fchmod(m_nHandle, status.st_mode & 07777) == 0);
+}
+
+// Without the flush, a crash of the system soon after the move could leave the name on a file whose bytes
+// never reached the disk.
+bool CReplacement::Commit()
+{
+    if (m_nHandle == -1 || fsync(m_nHandle) != 0 || close(std::exchange(m_nHandle, -1)) != 0 ||
+        rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
+        return false;
+    m_strPath.clear();
+    return true;
 }
 
 bool MakeDirectory(const char* path)
