@@ -1,19 +1,19 @@
 # With GCC, the compiler can be optimised by a profile of its own work: the branches it takes, the calls it
 # makes often and the code it never runs guide the inlining and the layout, and the link optimises across the
-# objects. A compile of a 2,000-line mission is then 5 to 8 % faster, with the same bytes out.
+# objects. A compile of a 2,000-line mission then takes about 6 % fewer instructions, with the same bytes out.
 #
-# That takes two builds, which `./dev build --profiled` makes in turn. The one with ORVANC_PROFILE=GENERATE
-# counts its work as it runs, in a .gcda file beside each of its objects; once it has compiled the test scripts
-# and the examples, the counts go to the same places in the one with ORVANC_PROFILE=USE. No option names a
-# path, so the folders may lie anywhere. Counts that no longer fit a source, because it changed or was built
-# with other options, bring a warning at most, and its functions are optimised as if they had none.
+# That takes two builds, which `./dev build` makes in turn. The one with ORVANC_PROFILE=GENERATE counts its
+# work as it runs, in a .gcda file beside each of its objects; once it has compiled the test scripts and the
+# examples, the counts go to the same places in the one with ORVANC_PROFILE=USE. No option names a path, so the
+# folders may lie anywhere. Counts that no longer fit a source, because it changed or was built with other
+# options, bring a warning at most, and its functions are optimised as if they had none.
 
 if(NOT ORVANC_PROFILE)
     return()
 endif()
 if(NOT ORVANC_PROFILE MATCHES "^(GENERATE|USE)$")
     message(FATAL_ERROR "ORVANC_PROFILE is OFF, GENERATE or USE, not ${ORVANC_PROFILE}: "
-        "`./dev build --profiled` makes a profiled compiler")
+        "`./dev build` makes a profiled compiler")
 endif()
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     message(FATAL_ERROR "ORVANC_PROFILE needs GCC")
@@ -35,7 +35,7 @@ endif()
 file(GLOB_RECURSE counts ${PROJECT_BINARY_DIR}/src/*.gcda)
 if(NOT counts)
     message(WARNING "ORVANC_PROFILE=USE finds no counts in ${PROJECT_BINARY_DIR}, so the compiler is built "
-        "without a profile: `./dev build --profiled` trains it first")
+        "without a profile: `./dev build` trains it first")
 endif()
 include(CheckIPOSupported)
 check_ipo_supported()
