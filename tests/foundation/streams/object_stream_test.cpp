@@ -145,7 +145,7 @@ TEST_F(ObjectStream, AFailedLoadLeavesNoObjectAndNoDanglingId)
     }
 }
 
-TEST_F(ObjectStream, EachSessionOfTheStreamStandsAlone)
+TEST_F(ObjectStream, EachOpeningOfTheStreamStandsAlone)
 {
     // What was read is forgotten, since the caller may have freed it.
     m_Medium.m_strBytes = FromHex("01 00 00 00 4C 00 00 00 07 00 00 00 00 00 00 00");
