@@ -80,6 +80,7 @@ public:
 private:
     std::string m_strPath{};
     std::string m_strTarget{};
+    // Kept open for the flush, since the object is written to the new file by its path.
     intptr_t m_nHandle = -1;
 };
 
