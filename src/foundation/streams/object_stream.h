@@ -56,7 +56,8 @@ public:
 
     // Closes and deletes the inner stream too, and forgets every object that was read or written, giving up
     // the shared ones, so that a stream opened again starts afresh: an id that outlived the close could name
-    // an object that is gone, or another at its address. False only for a writer whose data is not all stored.
+    // an object that is gone, or another at its address. False only for a writer whose data is not all
+    // stored.
     bool Close() override;
 
     EState ReadRaw(void* destination, int& count, int position) override;
