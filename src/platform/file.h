@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,8 @@ struct CFileIdentity {
     bool operator==(const CFileIdentity&) const = default;
 };
 
-// An open file, read and written without a buffer. Directories and pipes do not open.
+// An open file. Directories and pipes do not open. One that is open for reading takes a block from the system
+// at a time and hands it out as asked, so that many short reads cost few calls; writes go straight through.
 class CFile {
 public:
     enum EAccess {
@@ -36,7 +38,8 @@ public:
     // False when no file was open, or when the system reports only now that a write was lost.
     bool Close();
 
-    // These give the number of bytes done, which may be fewer than asked for, or -1 on an error.
+    // These give the number of bytes done, which may be fewer than asked for, or -1 on an error. A read gives
+    // fewer only at the end of the file or on an error after some bytes.
     int Read(void* destination, int count);
     int Write(const void* source, int count);
 
@@ -52,8 +55,18 @@ public:
 
 private:
     static constexpr intptr_t kNoHandle = -1;
+    static constexpr int kBlockSize = 64 << 10;
+
+    int64_t GetPosition() const { return m_nBlockOffset + m_nBlockNext; }
+    bool MoveTo(int64_t position);
 
     intptr_t m_nHandle = kNoHandle;
+    bool m_bReads = false;
+    // The block read last, from the file's offset m_nBlockOffset; the system's place in the file is its end.
+    std::unique_ptr<char[]> m_pBlock{};
+    int64_t m_nBlockOffset = 0;
+    int m_nBlockNext = 0;
+    int m_nBlockEnd = 0;
 };
 
 // A new file made beside the one that a write to a path would reach, to be moved into its place once it is

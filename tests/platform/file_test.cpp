@@ -40,6 +40,42 @@ TEST_F(PlatformFile, DirectoriesAndPipesDoNotOpen)
     }
 }
 
+// A reader takes blocks from the system; what it hands out must be the file's bytes at its place however the
+// reads and seeks fall against the blocks.
+TEST_F(PlatformFile, ReadsAndSeeksGiveTheBytesAtTheirPlace)
+{
+    std::string bytes(200'000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 + i / 251);
+    WriteWholeFile("file", bytes);
+
+    enum EStep { eRead, eSeekTo, eSeekBy };
+    const std::pair<EStep, int64_t> steps[] = {
+        {eRead, 1},   {eRead, 511},     {eSeekBy, -1},      {eRead, 2},      {eRead, 70'000},
+        {eSeekTo, 3}, {eRead, 100},     {eSeekTo, 65'536},  {eRead, 65'536}, {eSeekBy, -65'536},
+        {eRead, 10},  {eSeekBy, 5},     {eSeekTo, 199'990}, {eRead, 512},    {eRead, 1},
+        {eSeekTo, 0}, {eRead, 300'000},
+    };
+    CFile file;
+    ASSERT_TRUE(file.Open("file", CFile::eRead));
+    int64_t position = 0;
+    for (const auto& [step, amount] : steps) {
+        if (step == eSeekTo || step == eSeekBy) {
+            position = step == eSeekTo ? amount : position + amount;
+            ASSERT_TRUE(step == eSeekTo ? file.SeekTo(amount) : file.SeekBy(amount)) << position;
+            continue;
+        }
+        std::string read(amount, '\0');
+        const int expected = static_cast<int>(std::min<int64_t>(amount, bytes.size() - position));
+        ASSERT_EQ(file.Read(read.data(), static_cast<int>(amount)), expected) << position;
+        EXPECT_EQ(read.substr(0, expected), bytes.substr(position, expected)) << position;
+        position += expected;
+    }
+    EXPECT_FALSE(file.SeekBy(-300'000));
+    EXPECT_TRUE(file.Close());
+    EXPECT_FALSE(file.SeekTo(0));
+}
+
 TEST_F(PlatformFile, RemovesNothingButARegularFile)
 {
     WriteWholeFile("directory/target", "text");
