@@ -3,9 +3,9 @@
 #include "fuzz/harness.h"
 #include "model/signature.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,13 +37,9 @@ void CheckSuccess(const std::string& messages)
     Require(messages == "0 error(s), 0 warning(s)\n", "success prints just the result line");
     CModuleImage image;
     Require(image.LoadFromFile("s.oco"), "the object file loads");
-    // The compiler's table knows every native, but gives none an address.
-    Require(std::ranges::all_of(image.GetImportFixups(),
-                                [](const CImportFixup& fixup) {
-                                    return fixup.m_nNativeId >= 0 &&
-                                           fixup.m_nNativeId < g_NativeFunctions.GetSize();
-                                }),
-            "the object file calls only natives that exist");
+    // The compiler's table knows every native but gives none an address, so each gets a stand-in.
+    static const std::vector<void*> s_aNatives(g_NativeFunctions.GetSize(), reinterpret_cast<void*>(0x1000));
+    Require(image.CanLinkImports(s_aNatives), "the object file calls only natives that exist");
 }
 
 void CheckFailure(const std::string& messages, bool hadFile)
