@@ -92,20 +92,14 @@ bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
 {
     if (!m_Tokenizer.Open(path.c_str(), directory))
         return false;
-    if (const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path.c_str()))
-        m_aSources.Add(*identity);
+    AddInput(path.c_str());
     return true;
 }
 
-// What is compared is the file that a write would reach, however the path is spelt: through links, and
-// through directories that the write would make and a ".." would leave again. A file that does not exist yet
-// is no source.
-bool CCompiler::IsSource(const char* path) const
+void CCompiler::AddInput(const char* path)
 {
-    const std::string target = Platform::ResolveWritePath(path);
-    const std::optional<Platform::CFileIdentity> identity =
-        target.empty() ? std::nullopt : Platform::GetFileIdentity(target.c_str());
-    return identity && std::find(m_aSources.begin(), m_aSources.end(), *identity) != m_aSources.end();
+    if (const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path))
+        m_aInputs.Add(*identity);
 }
 
 // For a string token.
@@ -157,13 +151,15 @@ bool CCompiler::Generate()
 // output: writing over one of them would lose it.
 bool CCompiler::Save(const char* outputPath, const GUID& guid)
 {
-    if (IsSource(outputPath)) {
-        PrintFileMessage(m_pMessages, outputPath, 0, "error", "Cannot write over a source file", outputPath);
-        return false;
-    }
-    if (m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid))
+    using Platform::EOutputResult;
+    const EOutputResult result =
+        m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid,
+                            {m_aInputs.GetData(), size_t(m_aInputs.GetSize())});
+    if (result == EOutputResult::eWritten)
         return true;
-    PrintFileMessage(m_pMessages, outputPath, 0, "error", "Cannot write file", outputPath);
+    const char* message =
+        result == EOutputResult::eRefused ? "Cannot write over a source file" : "Cannot write file";
+    PrintFileMessage(m_pMessages, outputPath, 0, "error", message, outputPath);
     return false;
 }
 

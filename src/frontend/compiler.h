@@ -49,6 +49,10 @@ public:
     // Whether to warn about quoted strings that have no translation.
     void SetWarnings(bool warn) { m_bWarnUntranslated = warn; }
 
+    // A file that the compile has read besides the sources, such as a translation file. The object file is
+    // never written over one of these or over a source, by whatever name the output leads there.
+    void AddInput(const char* path);
+
     // True when the object file was written. Otherwise one error line has been printed.
     bool Compile(const char* sourcePath, const char* outputPath, const GUID& guid, bool printResult);
 
@@ -72,7 +76,6 @@ private:
     bool OpenSource(const char* sourcePath, std::string_view directory);
     bool OpenInclude(std::string_view directory);
     bool OpenFile(const std::string& path, std::string_view directory);
-    bool IsSource(const char* path) const;
     void WarnIfUntranslated();
     void GuardProgress();
     bool Generate();
@@ -246,7 +249,7 @@ private:
     CDynArray<CStateName> m_StateNames{};
     CNameIndex m_StateIndex{};
     CStr m_strScriptName{};
-    CDynArray<Platform::CFileIdentity> m_aSources{}; // every file that has been read, included ones too
+    CDynArray<Platform::CFileIdentity> m_aInputs{}; // every file that has been read, included ones too
 
     std::FILE* m_pMessages = nullptr;
     bool m_bWarnUntranslated = true;

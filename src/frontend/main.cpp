@@ -6,22 +6,26 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
 
 bool Compile(const COptions& options)
 {
-    if (options.m_bShowBanner)
-        std::printf("----------------- Orvan C Compiler v0.002 -----------------\nCompiling...\n");
-    if (options.m_bWarnings) {
-        LoadLanguageFile();
-        LoadIndexFile();
-    }
-
     // This is never destroyed: the process is about to end, and a large tree is slow to take apart.
     static CCompiler& s_Compiler = *new CCompiler;
     s_Compiler.SetWarnings(options.m_bWarnings);
+
+    if (options.m_bShowBanner)
+        std::printf("----------------- Orvan C Compiler v0.002 -----------------\nCompiling...\n");
+    if (options.m_bWarnings) {
+        const std::string directory = Platform::GetExecutableDirectory();
+        LoadLanguageFile(directory);
+        LoadIndexFile(directory);
+        s_Compiler.AddInput(GetLanguageFilePath(directory).c_str());
+        s_Compiler.AddInput(GetIndexFilePath(directory).c_str());
+    }
     return s_Compiler.Compile(options.m_pSourcePath, options.m_pOutputPath, options.m_Guid,
                               options.m_bPrintResult);
 }

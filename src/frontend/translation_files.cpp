@@ -22,18 +22,28 @@ constexpr int kIndexLineSize = 256;
 
 } // namespace
 
+std::string GetLanguageFilePath(std::string_view directory)
+{
+    return Platform::JoinPath(directory, kLanguageFileName);
+}
+
+std::string GetIndexFilePath(std::string_view directory)
+{
+    return Platform::JoinPath(directory, kIndexFileName);
+}
+
 bool LoadLanguageFile(std::string_view directory)
 {
     CStr::SetTranslateHook(TranslateHook);
 
-    const std::string path = Platform::JoinPath(directory, kLanguageFileName);
+    const std::string path = GetLanguageFilePath(directory);
     CObjectStream stream(std::make_unique<CFileStream>(path.c_str(), CStream::eModeRead));
     return ReadLanguage(stream);
 }
 
 void LoadIndexFile(std::string_view directory)
 {
-    const std::string path = Platform::JoinPath(directory, kIndexFileName);
+    const std::string path = GetIndexFilePath(directory);
     CFileStream stream(path.c_str(), CStream::eModeRead);
 
     char text[kIndexLineSize] = {};

@@ -2,11 +2,16 @@
 
 #include "platform/paths.h"
 
+#include <string>
 #include <string_view>
 
 class CBufferedStream;
 
 // The two files that fill g_Translations. Both lie beside the executable, and either may be missing.
+
+// Where each lies in the directory, for a caller that must not write over them.
+std::string GetLanguageFilePath(std::string_view directory);
+std::string GetIndexFilePath(std::string_view directory);
 
 // Installs the translate hook of CStr, even when there is no file, and reads language.lan.
 bool LoadLanguageFile(std::string_view directory = Platform::GetExecutableDirectory());

@@ -5,6 +5,7 @@
 #include "foundation/ref_ptr.h"
 #include "machine/code_section.h"
 #include "model/token.h"
+#include "platform/output_file.h"
 
 #include <cstdint>
 #include <span>
@@ -90,8 +91,12 @@ public:
     // Copies what an object file holds, and nothing of the translation's bookkeeping.
     CModuleImage& CopyFrom(const CModuleImage& other);
 
-    // A failed save leaves no partial file behind, and a failed read leaves the image as it was.
-    bool SaveToFile(const char* path, const char* scriptName, int32_t classId, const GUID& guid) const;
+    // Writes the object file whole, unless the path leads to one of the files to keep. A failed or refused
+    // save leaves an earlier file as it was, and no directory that it made. A failed read leaves the image as
+    // it was.
+    Platform::EOutputResult SaveToFile(const char* path, const char* scriptName, int32_t classId,
+                                       const GUID& guid,
+                                       std::span<const Platform::CFileIdentity> keep = {}) const;
     bool WriteBody(CBufferedStream& stream) const;
     bool ReadBody(CBufferedStream& stream);
     // Reads an object file, or a body that is stored without compression.

@@ -2,10 +2,14 @@
 
 #include "foundation/streams/file_stream.h"
 #include "foundation/streams/file_utilities.h"
+#include "foundation/streams/memory_stream.h"
 #include "platform/file.h"
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 // An object file is two zlib streams. The first holds the stream header, and the second the body: the magic,
 // the version, the instance size, and then each array of the image as a count followed by its elements.
@@ -51,26 +55,37 @@ bool IsInside(int64_t offset, int size)
 
 } // namespace
 
-// The object goes to a new file beside the output, which takes the output's place only once it is complete,
-// so that a failed or interrupted write leaves the earlier object as it was. Where no such file can be made,
-// as for a device or in a directory that takes no new file, the object is written in place.
-bool CModuleImage::SaveToFile(const char* path, const char* scriptName, int32_t classId,
-                              const GUID& guid) const
+// The object is made whole in memory before anything is written, so that even a write in place takes only
+// the time of one call. The directories that the path needs are made first, since only then can the system
+// say what it names.
+Platform::EOutputResult CModuleImage::SaveToFile(const char* path, const char* scriptName, int32_t classId,
+                                                 const GUID& guid,
+                                                 std::span<const Platform::CFileIdentity> keep) const
 {
-    CreatePathDirectories(path);
-    Platform::CReplacement replacement;
-    const bool replacing = replacement.Begin(path);
-    CFileStream file(replacing ? replacement.GetPath().c_str() : path, CStream::eModeWrite | kCompressed);
-    if (!file.IsGood())
-        return false;
+    // The object compresses to a sixth or so of its code; a step of this size takes few copies either way.
+    constexpr int kBlockStep = 64 << 10;
+    char* block = nullptr;
+    int size = 0;
+    bool made = false;
+    {
+        CMemoryStream stream(&block, &size, CStream::eModeWrite | kCompressed, CBufferedStream::kNoLength,
+                             kBlockStep);
+        stream.WriteHeader(&guid, scriptName, classId);
+        made = WriteBody(stream) && stream.Close();
+    }
+    const std::unique_ptr<char[]> object(block);
+    if (!made)
+        return Platform::EOutputResult::eFailed;
 
-    file.WriteHeader(&guid, scriptName, classId);
-    const bool written = WriteBody(file);
-    if (file.Close() && written && (!replacing || replacement.Commit()))
-        return true;
-    if (!replacing)
-        Platform::RemoveRegularFile(path);
-    return false;
+    std::vector<std::string> directories;
+    CreatePathDirectories(path, &directories);
+    const Platform::EOutputResult result =
+        Platform::WriteOutputFile(path, {object.get(), size_t(size)}, keep);
+    if (result != Platform::EOutputResult::eWritten) {
+        for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory)
+            Platform::RemoveDirectory(directory->c_str());
+    }
+    return result;
 }
 
 bool CModuleImage::WriteBody(CBufferedStream& stream) const

@@ -69,39 +69,11 @@ private:
     int m_nBlockEnd = 0;
 };
 
-// A new file made beside the one that a write to a path would reach, to be moved into its place once it is
-// complete, so that a write that fails or is cut short leaves the earlier file as it was. A new file that is
-// neither moved nor removed, by a process that was killed, is named after the other with ".incomplete-" and
-// the number of the process.
-class CReplacement {
-public:
-    CReplacement() = default;
-    // Removes the new file unless it has been moved.
-    ~CReplacement();
-    CReplacement(const CReplacement&) = delete;
-    CReplacement& operator=(const CReplacement&) = delete;
-
-    // Makes the new file, empty, with the permissions of the file that it is to replace, or with those that
-    // making that file would give. False where the file cannot be replaced so: when what is there is not a
-    // regular file, when it may not be written, or when its directory does not let a new file be made.
-    bool Begin(const char* output);
-    const std::string& GetPath() const { return m_strPath; }
-
-    // Flushes the new file to the disk and moves it over the other: any link that led there leads to it.
-    bool Commit();
-
-private:
-    std::string m_strPath{};
-    std::string m_strTarget{};
-    // Kept open for the flush, since the object is written to the new file by its path.
-    intptr_t m_nHandle = -1;
-};
-
 // Makes one directory, whose parent must exist.
 bool MakeDirectory(const char* path);
 
-// Leaves anything but a regular file alone: a device, a directory, a link.
-bool RemoveRegularFile(const char* path);
+// Removes a directory only when it is empty.
+bool RemoveDirectory(const char* path);
 
 // Of the file that a link leads to, as a write would reach it; nothing when there is no such file.
 std::optional<CFileIdentity> GetFileIdentity(const char* path);

@@ -23,12 +23,6 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // separator: the backslash after a drive, otherwise the host's. The file need not exist.
 std::string GetFullPath(std::string_view path);
 
-// The file that a write to the path would reach once the directories that lead to it are made: an absolute
-// path without links, "." or "..", which the system works out over the directories that exist and the
-// write over those that it makes. Empty where no write reaches a file: the path ends in a separator, passes
-// through a file, or follows links in a circle.
-std::string ResolveWritePath(std::string_view path);
-
 // Only a root directory ends in a separator. Both are empty when the system cannot tell.
 std::string GetWorkingDirectory();
 std::string GetExecutableDirectory();

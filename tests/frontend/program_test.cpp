@@ -144,9 +144,9 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
         EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
-// The limit on the size of a file stops the write part of the way: with the signal ignored, the write fails;
-// otherwise the signal kills the compiler.
-TEST_F(ProgramTest, AWriteThatFailsOrIsCutShortLeavesTheEarlierObject)
+// The limit on the size of a file stops the write part of the way, and fails it whether or not the signal
+// that it sends is ignored.
+TEST_F(ProgramTest, AWriteThatFailsLeavesTheEarlierObject)
 {
     std::minstd_rand random;
     std::string statements;
@@ -155,23 +155,14 @@ TEST_F(ProgramTest, AWriteThatFailsOrIsCutShortLeavesTheEarlierObject)
     WriteWholeFile("big.oc", "unit \"1\" {\nint i;\nfunction void F() {\n" + statements + "}\n}");
     WriteWholeFile("big.oco", "earlier");
     ASSERT_EQ(chmod("big.oco", 0640), 0);
-    const auto leftovers = [] {
-        int count = 0;
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-            count += entry.path().filename().string().starts_with("big.oco.incomplete-");
-        return count;
-    };
     const Arguments compile = {"-nologo", "big.oc", "big.oco"};
-    const std::string limit = "ulimit -f 8; ";
 
-    EXPECT_EQ(Run(compile, 1, {"sh", "-c", limit + "trap '' XFSZ; exec \"$@\"", "sh"}),
-              "big.oco(0) : error C0101: Cannot write file 'big.oco'\n");
-    EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
-    EXPECT_EQ(leftovers(), 0);
-
-    Run(compile, 128 + SIGXFSZ, {"sh", "-c", limit + "exec \"$@\"", "sh"});
-    EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
-    EXPECT_EQ(leftovers(), 1);
+    for (const std::string signal : {"trap '' XFSZ; ", ""}) {
+        EXPECT_EQ(Run(compile, 1, {"sh", "-c", "ulimit -f 8; " + signal + "exec \"$@\"", "sh"}),
+                  "big.oco(0) : error C0101: Cannot write file 'big.oco'\n");
+        EXPECT_EQ(ReadWholeFile("big.oco"), "earlier");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 3);
+    }
 
     EXPECT_EQ(Run(compile, 0), kNoWarnings);
     EXPECT_NE(ReadHeader("big.oco"), "unreadable");

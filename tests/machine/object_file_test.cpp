@@ -76,7 +76,10 @@ class ObjectFile : public testing::Test {
 protected:
     ObjectFile() { FillSample(m_Image); }
 
-    bool Save(const char* path) const { return m_Image.SaveToFile(path, "Scout", 2, kSampleGuid); }
+    bool Save(const char* path) const
+    {
+        return m_Image.SaveToFile(path, "Scout", 2, kSampleGuid) == Platform::EOutputResult::eWritten;
+    }
 
     // A refusal counts only if it leaves the image alone.
     static bool Refuses(const std::string& body)
@@ -105,7 +108,8 @@ TEST_F(ObjectFile, IsAHeaderAndABodyCompressedAtLevelSix)
         {"", 0, "FF A1 D0 21"},
     };
     for (const auto& [name, classId, start] : cases) {
-        ASSERT_TRUE(m_Image.SaveToFile("new/folder/a.oco", name, classId, kSampleGuid));
+        ASSERT_EQ(m_Image.SaveToFile("new/folder/a.oco", name, classId, kSampleGuid),
+                  Platform::EOutputResult::eWritten);
         const std::string file = ReadWholeFile("new/folder/a.oco");
         const std::string header = FromHex(start) + FromHex(kSampleGuidHex);
         EXPECT_EQ(InflateStreams(file), (std::vector{header, SampleBody()})) << start;

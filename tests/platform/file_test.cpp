@@ -27,8 +27,10 @@ TEST_F(PlatformFile, EitherSlashSeparatesDirectories)
 
     EXPECT_EQ(ReadWholeFile("a/b/c"), "text");
     EXPECT_NE(Platform::GetLastWriteTime("a/b\\c"), 0u);
-    EXPECT_TRUE(Platform::RemoveRegularFile("a\\b\\c"));
-    EXPECT_FALSE(std::filesystem::exists("a/b/c"));
+    EXPECT_FALSE(Platform::RemoveDirectory("a\\b"));
+    std::filesystem::remove("a/b/c");
+    EXPECT_TRUE(Platform::RemoveDirectory("a\\b"));
+    EXPECT_FALSE(std::filesystem::exists("a/b"));
 }
 
 TEST_F(PlatformFile, DirectoriesAndPipesDoNotOpen)
@@ -74,63 +76,6 @@ TEST_F(PlatformFile, ReadsAndSeeksGiveTheBytesAtTheirPlace)
     EXPECT_FALSE(file.SeekBy(-300'000));
     EXPECT_TRUE(file.Close());
     EXPECT_FALSE(file.SeekTo(0));
-}
-
-TEST_F(PlatformFile, RemovesNothingButARegularFile)
-{
-    WriteWholeFile("directory/target", "text");
-    std::filesystem::create_directory("empty");
-    std::filesystem::create_symlink("directory/target", "link");
-    ASSERT_EQ(mkfifo("pipe", 0600), 0);
-    for (const char* path : {"empty", "link", "pipe"}) {
-        EXPECT_FALSE(Platform::RemoveRegularFile(path)) << path;
-        EXPECT_TRUE(std::filesystem::exists(path)) << path;
-    }
-    EXPECT_FALSE(Platform::RemoveRegularFile("missing"));
-}
-
-TEST_F(PlatformFile, AReplacementTakesThePlaceOfItsFileOnlyWhenCommitted)
-{
-    WriteWholeFile("dir/old", "earlier");
-    std::filesystem::create_symlink("dir/old", "link");
-    ASSERT_EQ(chmod("dir/old", 0604), 0);
-    const auto write = [](const Platform::CReplacement& replacement, std::string_view text) {
-        CFile file;
-        return file.Open(replacement.GetPath().c_str(), CFile::eCreate) &&
-               file.Write(text.data(), static_cast<int>(text.size())) == static_cast<int>(text.size()) &&
-               file.Close();
-    };
-    {
-        Platform::CReplacement replacement;
-        ASSERT_TRUE(replacement.Begin("link"));
-        EXPECT_TRUE(
-            replacement.GetPath().starts_with(std::filesystem::absolute("dir/old.incomplete-").string()))
-            << replacement.GetPath();
-        EXPECT_TRUE(write(replacement, "later"));
-    }
-    EXPECT_EQ(ReadWholeFile("dir/old"), "earlier");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("dir"), {}), 1);
-
-    Platform::CReplacement replacement;
-    ASSERT_TRUE(replacement.Begin("link"));
-    EXPECT_TRUE(write(replacement, "later"));
-    EXPECT_TRUE(replacement.Commit());
-    EXPECT_EQ(ReadWholeFile("dir/old"), "later");
-    EXPECT_TRUE(std::filesystem::is_symlink("link"));
-    struct stat status {};
-    ASSERT_EQ(stat("dir/old", &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0604u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("dir"), {}), 1);
-}
-
-TEST_F(PlatformFile, OnlyARegularFileOrNoneIsReplaced)
-{
-    WriteWholeFile("file", "");
-    ASSERT_EQ(mkfifo("pipe", 0600), 0);
-    for (const char* path : {".", "pipe", "/dev/null", "file/x", "missing/x", ""})
-        EXPECT_FALSE(Platform::CReplacement().Begin(path)) << path;
-    EXPECT_TRUE(Platform::CReplacement().Begin("new"));
-    EXPECT_FALSE(std::filesystem::exists("new"));
 }
 
 TEST_F(PlatformFile, WriteTimeCountsFrom1601)

@@ -41,39 +41,6 @@ TEST(Paths, FullPathsAreWorkedOutFromTheText)
         EXPECT_EQ(Platform::GetFullPath(path), full) << path;
 }
 
-// The directories that do not exist are the ones that a write would make.
-TEST(Paths, AWriteReachesTheFileAtTheEndOfTheLinksAndTheDirectoriesItMakes)
-{
-    const CScratchDirectory scratch;
-    const std::string here = std::filesystem::current_path();
-    WriteWholeFile("deep/er/file", "");
-    std::filesystem::create_symlink("deep/er", "down");
-    std::filesystem::create_symlink("down/../missing/x", "dangling");
-    std::filesystem::create_symlink(here + "/deep", "absolute");
-    std::filesystem::create_symlink("loop", "loop");
-
-    const std::pair<std::string, std::string> cases[] = {
-        {"x", here + "/x"},
-        {"new/../x", here + "/x"},
-        {"new\\a\\..\\../b/./x", here + "/b/x"},
-        {"new/../../x", std::filesystem::path(here).parent_path().string() + "/x"},
-        {here + "/zz/../deep", here + "/deep"},
-        {"down/file", here + "/deep/er/file"},
-        {"down/../x", here + "/deep/x"},
-        {"down/new/../../x", here + "/deep/x"},
-        {"dangling", here + "/deep/missing/x"},
-        {"absolute/er/../er/file", here + "/deep/er/file"},
-        {"/..", "/"},
-        {"x/", ""},
-        {"deep/er/file/x", ""},
-        {"deep/er/file/..", ""},
-        {"loop", ""},
-        {"", ""},
-    };
-    for (const auto& [path, target] : cases)
-        EXPECT_EQ(Platform::ResolveWritePath(path), target) << path;
-}
-
 TEST(Paths, ExecutableDirectoryDoesNotFollowTheWorkingDirectory)
 {
     const CScratchDirectory scratch;

@@ -4,8 +4,9 @@
 #include "platform/paths.h"
 
 #include <string>
+#include <utility>
 
-bool CreatePathDirectories(const char* path)
+bool CreatePathDirectories(const char* path, std::vector<std::string>* made)
 {
     const std::string whole = path;
     const auto findSeparator = [&](size_t from) { return whole.find_first_of(Platform::kSeparators, from); };
@@ -18,8 +19,11 @@ bool CreatePathDirectories(const char* path)
         if (start == whole.npos)
             return false;
     }
-    for (size_t end = findSeparator(start + 1); end != whole.npos; end = findSeparator(end + 1))
-        Platform::MakeDirectory(whole.substr(0, end).c_str());
+    for (size_t end = findSeparator(start + 1); end != whole.npos; end = findSeparator(end + 1)) {
+        std::string directory = whole.substr(0, end);
+        if (Platform::MakeDirectory(directory.c_str()) && made)
+            made->push_back(std::move(directory));
+    }
     return true;
 }
 

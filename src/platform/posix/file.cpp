@@ -1,6 +1,6 @@
 #include "platform/file.h"
 
-#include "platform/paths.h"
+#include "platform/posix/system_calls.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -16,11 +16,8 @@
 namespace Platform {
 namespace {
 
-std::string ToHostPath(std::string path)
-{
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return path;
-}
+using Posix::RepeatIfInterrupted;
+using Posix::ToHostPath;
 
 int GetOpenFlags(CFile::EAccess access)
 {
@@ -29,24 +26,6 @@ int GetOpenFlags(CFile::EAccess access)
     if (access == CFile::eRead)
         return common | O_RDONLY;
     return common | O_WRONLY | O_CREAT | (access == CFile::eCreate ? O_TRUNC : 0);
-}
-
-int RepeatIfInterrupted(auto call)
-{
-    for (;;) {
-        const auto result = call();
-        if (result != -1 || errno != EINTR)
-            return static_cast<int>(result);
-    }
-}
-
-// Whether opening the file to write it in place, as the compiler did before it wrote a replacement, would
-// be allowed. It changes nothing in the file.
-bool MayWrite(const std::string& path)
-{
-    const int handle =
-        RepeatIfInterrupted([&] { return open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
-    return handle != -1 && close(handle) == 0;
 }
 
 } // namespace
@@ -150,64 +129,14 @@ int64_t CFile::GetSize() const
     return fstat(m_nHandle, &status) == 0 ? status.st_size : -1;
 }
 
-CReplacement::~CReplacement()
-{
-    if (m_nHandle != -1)
-        close(m_nHandle);
-    if (!m_strPath.empty())
-        unlink(m_strPath.c_str());
-}
-
-bool CReplacement::Begin(const char* output)
-{
-    m_strTarget = ResolveWritePath(output);
-    if (m_strTarget.empty())
-        return false;
-    struct stat status {};
-    const bool exists = stat(m_strTarget.c_str(), &status) == 0;
-    if (exists && (!S_ISREG(status.st_mode) || !MayWrite(m_strTarget)))
-        return false;
-
-    // A name too long to take the mark and a count of attempts is cut short. The count is there because a
-    // process in another namespace may have the same number.
-    constexpr size_t kMaxCountLength = 4;
-    constexpr int kMaxAttempts = 100;
-    const std::string mark = ".incomplete-" + std::to_string(getpid());
-    const size_t stemLength = m_strTarget.rfind('/') + 1 + NAME_MAX - mark.size() - kMaxCountLength;
-    const std::string stem = m_strTarget.substr(0, std::min(m_strTarget.size(), stemLength)) + mark;
-    for (int attempt = 1; attempt <= kMaxAttempts && m_nHandle == -1; ++attempt) {
-        const std::string path = attempt == 1 ? stem : stem + '-' + std::to_string(attempt);
-        m_nHandle = RepeatIfInterrupted(
-            [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666); });
-        if (m_nHandle != -1)
-            m_strPath = path;
-        else if (errno != EEXIST)
-            return false;
-    }
-    return m_nHandle != -1 && (!exists || fchmod(m_nHandle, status.st_mode & 07777) == 0);
-}
-
-// Without the flush, a crash of the system soon after the move could leave the name on a file whose bytes
-// never reached the disk.
-bool CReplacement::Commit()
-{
-    if (m_nHandle == -1 || fsync(m_nHandle) != 0 || close(std::exchange(m_nHandle, -1)) != 0 ||
-        rename(m_strPath.c_str(), m_strTarget.c_str()) != 0)
-        return false;
-    m_strPath.clear();
-    return true;
-}
-
 bool MakeDirectory(const char* path)
 {
     return mkdir(ToHostPath(path).c_str(), 0777) == 0;
 }
 
-bool RemoveRegularFile(const char* path)
+bool RemoveDirectory(const char* path)
 {
-    const std::string hostPath = ToHostPath(path);
-    struct stat status {};
-    return lstat(hostPath.c_str(), &status) == 0 && S_ISREG(status.st_mode) && unlink(hostPath.c_str()) == 0;
+    return rmdir(ToHostPath(path).c_str()) == 0;
 }
 
 std::optional<CFileIdentity> GetFileIdentity(const char* path)

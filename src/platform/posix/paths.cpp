@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -34,28 +32,6 @@ std::string Normalize(std::string_view path, char separator)
     return result.empty() ? std::string(1, separator) : result;
 }
 
-// As many as the system follows in one path before it gives up.
-constexpr int kMaxLinks = 40;
-
-// The names of the path in reverse order, so that the next one is at the back.
-void PushNames(std::string_view path, std::vector<std::string>& names)
-{
-    for (size_t end = path.size(); end > 0;) {
-        const size_t separator = path.find_last_of(kSeparators, end - 1);
-        const size_t start = separator == path.npos ? 0 : separator + 1;
-        if (start < end)
-            names.emplace_back(path.substr(start, end - start));
-        end = separator == path.npos ? 0 : separator;
-    }
-}
-
-std::string ReadLink(const std::string& path)
-{
-    char target[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), target, sizeof target);
-    return length > 0 && length < static_cast<ssize_t>(sizeof target) ? std::string(target, length) : "";
-}
-
 } // namespace
 
 bool IsAbsolutePath(std::string_view path)
@@ -82,53 +58,6 @@ std::string GetFullPath(std::string_view path)
         return Normalize(path, '/');
     const std::string directory = GetWorkingDirectory();
     return directory.empty() ? std::string(path) : Normalize(JoinPath(directory, path), '/');
-}
-
-// A name that does not exist, and every name after it, is one that the write makes. A ".." after such a name
-// undoes it, and one after a directory that exists leads to its parent, since no link stays in the result.
-std::string ResolveWritePath(std::string_view path)
-{
-    if (path.empty() || IsSeparator(path.back()))
-        return {};
-    std::string resolved = IsSeparator(path.front()) ? "" : GetWorkingDirectory();
-    if (resolved == "/")
-        resolved.clear();
-    else if (resolved.empty() && !IsSeparator(path.front()))
-        return {};
-
-    std::vector<std::string> names;
-    PushNames(path, names);
-    int madeNames = 0;
-    int links = 0;
-    while (!names.empty()) {
-        const std::string name = std::move(names.back());
-        names.pop_back();
-        if (name == "..") {
-            resolved.erase(std::min(resolved.rfind('/'), resolved.size()));
-            madeNames -= madeNames > 0;
-            continue;
-        }
-        if (name == ".")
-            continue;
-
-        std::string next = resolved + '/' + name;
-        struct stat status {};
-        if (madeNames > 0 || lstat(next.c_str(), &status) != 0) {
-            ++madeNames;
-        } else if (S_ISLNK(status.st_mode)) {
-            const std::string target = ReadLink(next);
-            if (target.empty() || ++links > kMaxLinks)
-                return {};
-            if (IsSeparator(target.front()))
-                resolved.clear();
-            PushNames(target, names);
-            continue;
-        } else if (!S_ISDIR(status.st_mode) && !names.empty()) {
-            return {};
-        }
-        resolved = std::move(next);
-    }
-    return resolved.empty() ? "/" : resolved;
 }
 
 std::string GetWorkingDirectory()

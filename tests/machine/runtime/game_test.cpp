@@ -46,7 +46,8 @@ TEST_F(StandInGame, LoadsAFileAndRecordsAndAnswersNativeCalls)
     m_Script.Leave(3);
 
     const CScratchDirectory directory;
-    ASSERT_TRUE(m_Script.SaveToFile("a.oco", "Scout", CHandMadeScript::kUnitClass, kSampleGuid));
+    ASSERT_EQ(m_Script.SaveToFile("a.oco", "Scout", CHandMadeScript::kUnitClass, kSampleGuid),
+              Platform::EOutputResult::eWritten);
     EXPECT_FALSE(m_Game.Start("missing.oco"));
     const auto script = m_Game.Start("a.oco", 5);
     ASSERT_TRUE(script);

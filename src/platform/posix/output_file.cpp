@@ -1,0 +1,318 @@
+#include "platform/output_file.h"
+
+#include "platform/posix/system_calls.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+namespace {
+
+using Posix::RepeatIfInterrupted;
+using Posix::ToHostPath;
+
+// Those that end the process unless it catches them, but for the one that the write ignores. Each is caught
+// only where nobody has chosen to catch or ignore it already.
+constexpr int kEndingSignals[] = {SIGABRT, SIGALRM, SIGBUS,  SIGFPE,  SIGHUP,   SIGILL, SIGINT,
+                                  SIGPIPE, SIGPOLL, SIGPROF, SIGQUIT, SIGSEGV,  SIGSYS, SIGTERM,
+                                  SIGTRAP, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM};
+
+// The new file that a signal is to remove: a name in a directory that stays open while the file exists. It
+// counts only while s_bNewFileExists is set, which happens with the signals held back.
+int s_nNewFileDirectory = -1;
+char s_aNewFileName[NAME_MAX + 1] = {};
+volatile sig_atomic_t s_bNewFileExists = 0;
+
+// The action is the default again by now, and the signal raised here waits for the return.
+void RemoveNewFileAndEnd(int signal)
+{
+    if (s_bNewFileExists)
+        unlinkat(s_nNewFileDirectory, s_aNewFileName, 0);
+    raise(signal);
+}
+
+const sigset_t& CatchEndingSignals()
+{
+    static const sigset_t s_Caught = [] {
+        sigset_t caught;
+        sigemptyset(&caught);
+        for (const int signal : kEndingSignals) {
+            struct sigaction current {};
+            if (sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+                current.sa_handler == SIG_DFL)
+                sigaddset(&caught, signal);
+        }
+        struct sigaction action {};
+        action.sa_handler = RemoveNewFileAndEnd;
+        action.sa_flags = SA_RESETHAND;
+        action.sa_mask = caught;
+        for (const int signal : kEndingSignals) {
+            if (sigismember(&caught, signal) && sigaction(signal, &action, nullptr) != 0)
+                sigdelset(&caught, signal);
+        }
+        return caught;
+    }();
+    return s_Caught;
+}
+
+// Without it, a write past the limit on a file's size would end the process instead of failing with EFBIG.
+class CIgnoredFileSizeSignal {
+public:
+    CIgnoredFileSizeSignal()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        m_bIgnored = sigaction(SIGXFSZ, &ignore, &m_Previous) == 0;
+    }
+    ~CIgnoredFileSizeSignal()
+    {
+        if (m_bIgnored)
+            sigaction(SIGXFSZ, &m_Previous, nullptr);
+    }
+    CIgnoredFileSizeSignal(const CIgnoredFileSizeSignal&) = delete;
+    CIgnoredFileSizeSignal& operator=(const CIgnoredFileSizeSignal&) = delete;
+
+private:
+    struct sigaction m_Previous {};
+    bool m_bIgnored = false;
+};
+
+bool WriteAll(int handle, std::span<const char> bytes)
+{
+    while (!bytes.empty()) {
+        const int written = RepeatIfInterrupted([&] { return write(handle, bytes.data(), bytes.size()); });
+        if (written <= 0)
+            return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+bool IsOneOf(const struct stat& status, std::span<const CFileIdentity> files)
+{
+    const CFileIdentity identity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+    return std::find(files.begin(), files.end(), identity) != files.end();
+}
+
+// The last name of the path, in its directory, as the system finds them. Every question after this one goes
+// to the system again by the handle of that directory, so that all of them are about the same place.
+class COutputPlace {
+public:
+    COutputPlace() = default;
+    ~COutputPlace()
+    {
+        if (m_nDirectory != -1)
+            close(m_nDirectory);
+    }
+    COutputPlace(const COutputPlace&) = delete;
+    COutputPlace& operator=(const COutputPlace&) = delete;
+
+    // False where the system cannot say what the path names, and where it names a directory by its form.
+    bool Find(const char* path);
+
+    // Whether the name leads to a file, through a link or not, and which.
+    bool LeadsToFile() const { return m_bLeadsToFile; }
+    const struct stat& GetFile() const { return m_File; }
+
+    bool MayBeReplaced() const;
+    enum EReplaced { eReplaced, eFailed, eInPlace };
+    EReplaced Replace(std::span<const char> bytes) const;
+    EOutputResult WriteInPlace(std::span<const char> bytes, std::span<const CFileIdentity> keep) const;
+
+private:
+    int CreateNewFile(mode_t mode, std::string& name) const;
+    bool TakesOver(int handle) const;
+
+    int m_nDirectory = -1;
+    std::string m_strName{};
+    bool m_bNameExists = false;
+    struct stat m_Entry {}; // the name itself, which may be a link
+    bool m_bLeadsToFile = false;
+    struct stat m_File {};
+};
+
+bool COutputPlace::Find(const char* path)
+{
+    const std::string hostPath = ToHostPath(path);
+    const size_t slash = hostPath.rfind('/');
+    const std::string directory =
+        slash == hostPath.npos ? "." : hostPath.substr(0, std::max<size_t>(slash, 1));
+    m_strName = slash == hostPath.npos ? hostPath : hostPath.substr(slash + 1);
+    if (m_strName.empty())
+        return false;
+    m_nDirectory =
+        RepeatIfInterrupted([&] { return open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
+    if (m_nDirectory == -1)
+        return false;
+
+    const auto find = [this](struct stat& status, int flags, bool& exists) {
+        exists = fstatat(m_nDirectory, m_strName.c_str(), &status, flags) == 0;
+        return exists || errno == ENOENT;
+    };
+    if (!find(m_Entry, AT_SYMLINK_NOFOLLOW, m_bNameExists))
+        return false;
+    if (m_bNameExists && S_ISLNK(m_Entry.st_mode))
+        return find(m_File, 0, m_bLeadsToFile);
+    m_File = m_Entry;
+    m_bLeadsToFile = m_bNameExists;
+    return true;
+}
+
+// A file in a directory with the sticky bit is another user's to keep: the system refuses some writes
+// there that a move would not meet.
+bool COutputPlace::MayBeReplaced() const
+{
+    if (!m_bNameExists)
+        return true;
+    struct stat directory {};
+    return S_ISREG(m_Entry.st_mode) && m_Entry.st_nlink == 1 && fstat(m_nDirectory, &directory) == 0 &&
+           (!(directory.st_mode & S_ISVTX) || m_Entry.st_uid == geteuid()) &&
+           faccessat(m_nDirectory, m_strName.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// With the signals held back, no signal can come between the making of the file and the note of its name.
+// A name too long to take the mark and a count of attempts is cut short. The count is there because a process
+// in another namespace may have the same number.
+int COutputPlace::CreateNewFile(mode_t mode, std::string& name) const
+{
+    constexpr size_t kMaxCountLength = 4;
+    constexpr int kMaxAttempts = 100;
+    const std::string mark = ".incomplete-" + std::to_string(getpid());
+    const std::string stem = m_strName.substr(0, NAME_MAX - mark.size() - kMaxCountLength) + mark;
+
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &CatchEndingSignals(), &previous);
+    int handle = -1;
+    for (int attempt = 1; attempt <= kMaxAttempts && handle == -1; ++attempt) {
+        name = attempt == 1 ? stem : stem + '-' + std::to_string(attempt);
+        handle = RepeatIfInterrupted([&] {
+            return openat(m_nDirectory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                          mode);
+        });
+        if (handle == -1 && errno != EEXIST)
+            break;
+    }
+    const int error = errno;
+    if (handle != -1) {
+        std::memcpy(s_aNewFileName, name.c_str(), name.size() + 1);
+        s_nNewFileDirectory = m_nDirectory;
+        s_bNewFileExists = 1;
+    }
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return handle;
+}
+
+// The new file was made with the earlier one's permission bits, less those of the umask, so that it never
+// allows more than that one did.
+bool COutputPlace::TakesOver(int handle) const
+{
+    constexpr mode_t kBits = 07777;
+    struct stat made {};
+    if (fstat(handle, &made) != 0)
+        return false;
+    const bool owned = made.st_uid == m_Entry.st_uid && made.st_gid == m_Entry.st_gid;
+    if (!owned && fchown(handle, m_Entry.st_uid, m_Entry.st_gid) != 0)
+        return false;
+    // A change of owner clears the set-user and set-group bits.
+    if ((!owned || (made.st_mode & kBits) != (m_Entry.st_mode & kBits)) &&
+        (fchmod(handle, m_Entry.st_mode & kBits) != 0 || fstat(handle, &made) != 0))
+        return false;
+    return (made.st_mode & kBits) == (m_Entry.st_mode & kBits);
+}
+
+// Lack of room is a failed write; where the move is refused, the write in place may still be allowed.
+COutputPlace::EReplaced COutputPlace::Replace(std::span<const char> bytes) const
+{
+    std::string name;
+    const int handle = CreateNewFile(m_bNameExists ? m_Entry.st_mode & 0777 : 0666, name);
+    if (handle == -1)
+        return errno == EACCES || errno == EPERM ? eInPlace : eFailed;
+
+    EReplaced result = eFailed;
+    if (m_bNameExists && !TakesOver(handle)) {
+        close(handle);
+        result = eInPlace;
+    } else {
+        // Without the flush, a crash of the system soon after the move could leave the name on a file whose
+        // bytes never reached the disk.
+        const bool written = WriteAll(handle, bytes) && fsync(handle) == 0;
+        if (close(handle) == 0 && written) {
+            if (renameat(m_nDirectory, name.c_str(), m_nDirectory, m_strName.c_str()) == 0) {
+                s_bNewFileExists = 0;
+                return eReplaced;
+            }
+            if (errno != ENOSPC && errno != EDQUOT)
+                result = eInPlace;
+        }
+    }
+    unlinkat(m_nDirectory, name.c_str(), 0);
+    s_bNewFileExists = 0;
+    return result;
+}
+
+// The file is opened as any program would open it, through a link if the name is one, and only then compared
+// with those to keep, since that is the file written.
+EOutputResult COutputPlace::WriteInPlace(std::span<const char> bytes,
+                                         std::span<const CFileIdentity> keep) const
+{
+    // Without O_NONBLOCK a named pipe would hang the call before it could be refused.
+    const int handle = RepeatIfInterrupted([&] {
+        return openat(m_nDirectory, m_strName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
+                      0666);
+    });
+    if (handle == -1)
+        return EOutputResult::eFailed;
+    struct stat file {};
+    const bool opened = fstat(handle, &file) == 0 && !S_ISDIR(file.st_mode) && !S_ISFIFO(file.st_mode);
+    if (!opened || IsOneOf(file, keep)) {
+        close(handle);
+        return opened ? EOutputResult::eRefused : EOutputResult::eFailed;
+    }
+
+    const bool regular = S_ISREG(file.st_mode);
+    const bool written = (!regular || ftruncate(handle, 0) == 0) && WriteAll(handle, bytes);
+    if (close(handle) == 0 && written)
+        return EOutputResult::eWritten;
+    struct stat entry {};
+    if (regular && fstatat(m_nDirectory, m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(entry.st_mode) && entry.st_dev == file.st_dev && entry.st_ino == file.st_ino)
+        unlinkat(m_nDirectory, m_strName.c_str(), 0);
+    return EOutputResult::eFailed;
+}
+
+} // namespace
+
+EOutputResult WriteOutputFile(const char* path, std::span<const char> bytes,
+                              std::span<const CFileIdentity> keep)
+{
+    COutputPlace place;
+    if (!place.Find(path))
+        return EOutputResult::eFailed;
+    if (place.LeadsToFile() && IsOneOf(place.GetFile(), keep))
+        return EOutputResult::eRefused;
+
+    const CIgnoredFileSizeSignal ignored;
+    if (place.MayBeReplaced()) {
+        switch (place.Replace(bytes)) {
+        case COutputPlace::eReplaced:
+            return EOutputResult::eWritten;
+        case COutputPlace::eFailed:
+            return EOutputResult::eFailed;
+        case COutputPlace::eInPlace:
+            break;
+        }
+    }
+    return place.WriteInPlace(bytes, keep);
+}
+
+} // namespace Platform
