@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -107,6 +108,10 @@ TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
     EXPECT_EQ(ReadWholeFile("s.oco"), "earlier");
 
     EXPECT_EQ(Run({"-nologo", "s.oc", "sub"}, 1), "sub(0) : error C0101: Cannot write file 'sub'\n");
+    // The directories made for an output that is not written go again.
+    EXPECT_EQ(Run({"-nologo", "s.oc", "new/folder/"}, 1),
+              "new/folder/(0) : error C0101: Cannot write file 'new/folder/'\n");
+    EXPECT_FALSE(std::filesystem::exists("new"));
     std::filesystem::create_directory("sub/\t");
     EXPECT_EQ(Run({"-nologo", "s.oc", "sub/\t"}, 1), R"(sub/\t(0) : error C0101: Cannot write file 'sub/\t')"
                                                      "\n");
@@ -121,6 +126,9 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
     std::filesystem::create_hard_link("ok.oc", "hard.oc");
     std::filesystem::create_directories("deep/er");
     std::filesystem::create_symlink("deep/er", "down");
+    // The system reads the target of a link, in which a backslash is part of a name.
+    std::filesystem::create_symlink("ok.oc", "back\\slash");
+    std::filesystem::create_symlink("back\\slash", "link");
     const std::string outputs[] = {
         "ok.oc",
         "lib.oc",
@@ -132,6 +140,8 @@ TEST_F(ProgramTest, RefusesToWriteOverASourceByAnyName)
         "a/b/../../lib.oc",
         m_strHere + "/zz/../ok.oc",
         "down/new/../../../symbolic.oc",
+        "link",
+        "new\\..\\ok.oc",
     };
     for (const std::string& output : outputs) {
         EXPECT_EQ(Run({"-nologo", "ok.oc", output}, 1),
@@ -187,6 +197,42 @@ TEST_F(ProgramTest, AnObjectReachedThroughALinkIsWrittenWhereTheLinkLeads)
               std::filesystem::status("s.oc").permissions());
 }
 
+// The system can no longer name such a directory, but it still reaches files from it.
+TEST_F(ProgramTest, KeepsItsSourceInAWorkingDirectoryBeyondTheLimitOfAPath)
+{
+    // The scratch directory could not remove a tree that the system cannot name whole, so this one climbs
+    // back out by itself.
+    struct CDeepDirectory {
+        const std::string m_strName = std::string(200, 'd');
+        int m_nDepth = 0;
+        CDeepDirectory()
+        {
+            for (; m_nDepth < 25; ++m_nDepth) {
+                std::filesystem::create_directory(m_strName);
+                std::filesystem::current_path(m_strName);
+            }
+        }
+        ~CDeepDirectory()
+        {
+            std::filesystem::remove("s.oc");
+            for (; m_nDepth > 0; --m_nDepth) {
+                std::filesystem::current_path("..");
+                std::filesystem::remove(m_strName);
+            }
+        }
+    };
+    const std::string source = ReadWholeFile("s.oc");
+    const CDeepDirectory deep;
+    std::ofstream("s.oc") << source;
+
+    for (const std::string output : {"s.oc", "./s.oc", "new/../s.oc"}) {
+        EXPECT_EQ(Run({"-nologo", "s.oc", output}, 1),
+                  output + "(0) : error C0101: Cannot write over a source file '" + output + "'\n");
+    }
+    EXPECT_EQ(ReadWholeFile("s.oc"), source);
+    EXPECT_FALSE(std::filesystem::exists("new"));
+}
+
 TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
 {
     WriteWholeFile("sub/main.oc", "include \"s.oc\"");
@@ -207,6 +253,16 @@ TEST_F(ProgramTest, ReadsTheTranslationFilesBesideTheExecutable)
               kBanner + m_strHere + "/bin/OrvanCEx.idx(2) : error C0000: 'A' already exists\n" + m_strHere +
                   "/s.oc(1) : warning C0101: Unknown string to translate 'c'\n0 error(s), 1 warning(s)\n");
     EXPECT_EQ(Run({"-W-", "s.oc", "s.oco"}, 0), kBanner + kNoWarnings);
+
+    // What the compile read, it does not write over.
+    for (const std::string file : {"bin/language.lan", "bin/OrvanCEx.idx"}) {
+        const std::string earlier = ReadWholeFile(file);
+        EXPECT_EQ(Run({"-nologo", "-noresult", "s.oc", file}, 1),
+                  m_strHere + "/bin/OrvanCEx.idx(2) : error C0000: 'A' already exists\n" + m_strHere +
+                      "/s.oc(1) : warning C0101: Unknown string to translate 'c'\n" + file +
+                      "(0) : error C0101: Cannot write over a source file '" + file + "'\n");
+        EXPECT_EQ(ReadWholeFile(file), earlier);
+    }
 }
 
 TEST_F(ProgramTest, DumpsItsTimersOnlyWhenAskedForDebugOutput)
