@@ -62,14 +62,15 @@ Platform::EOutputResult CModuleImage::SaveToFile(const char* path, const char* s
                                                  const GUID& guid,
                                                  std::span<const Platform::CFileIdentity> keep) const
 {
-    // The object compresses to a sixth or so of its code; a step of this size takes few copies either way.
-    constexpr int kBlockStep = 64 << 10;
+    // The code and the data compress to a sixth or so of their size, so that a step of a quarter seldom takes
+    // a second block.
+    const int step = (GetCodeSize() + m_Data.GetSize()) / 4 + 4096;
     char* block = nullptr;
     int size = 0;
     bool made = false;
     {
         CMemoryStream stream(&block, &size, CStream::eModeWrite | kCompressed, CBufferedStream::kNoLength,
-                             kBlockStep);
+                             step);
         stream.WriteHeader(&guid, scriptName, classId);
         made = WriteBody(stream) && stream.Close();
     }
