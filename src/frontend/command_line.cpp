@@ -58,7 +58,7 @@ std::optional<COptions> ParseCommandLine(std::span<const char* const> arguments)
             // The argument after the GUID is taken for the source, so that an editor has a file to show.
             const char* file = arguments.size() > 2 ? arguments[2] : "orvanc";
             std::printf("%s(0) : error C0000: Invalid guid %s\n", EscapeControlCharacters(file).c_str(),
-                        arguments[1]);
+                        EscapeControlCharacters(arguments[1]).c_str());
             return std::nullopt;
         }
     }

@@ -72,6 +72,8 @@ TEST_F(ProgramTest, RefusesACommandLineThatMakesNoSense)
          "s.oc(0) : error C0000: Invalid guid 1-2-3-4455-66778899AA"},
         {{"-g", "%s"}, "orvanc(0) : error C0000: Invalid guid %s"},
         {{"-g", "x", "\x1b[2J.oc", "s.oco"}, R"(\x1B[2J.oc(0) : error C0000: Invalid guid x)"},
+        {{"-g", "bad\nguid", "s.oc", "s.oco"}, R"(s.oc(0) : error C0000: Invalid guid bad\nguid)"},
+        {{"-g", "\x1b[31mred\\", "s.oc", "s.oco"}, R"(s.oc(0) : error C0000: Invalid guid \x1B[31mred\)"},
     };
     for (const auto& [arguments, message] : cases)
         EXPECT_EQ(Run(arguments, 1), message + "\n");
