@@ -8,8 +8,8 @@
 // What a preprocessor leaves in its output, so that messages point into the file that the author wrote.
 struct CLineDirective {
     uint32_t m_nLine = 0;
-    // As written: up to the first white space, or in quotes that close after it, where a quote that a backslash
-    // escapes closes nothing; empty when there is none.
+    // As written: up to the first white space, or in quotes that close after it, where a quote that a
+    // backslash escapes closes nothing; empty when there is none.
     std::string_view m_strName{};
 };
 
