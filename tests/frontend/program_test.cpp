@@ -106,6 +106,11 @@ TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
     EXPECT_EQ(Run({"-nologo", "-noresult", "\x1b[2J\n.oc", "s.oco"}, 1),
               m_strHere + R"(/\x1B[2J\n.oc(0) : error C0101: File not found '\x1B[2J\n.oc')"
                           "\n");
+    // A backslash is a separator of folders, as in a source.
+    WriteWholeFile("back\\slash.oc", "tank \"12\" {}");
+    EXPECT_EQ(Run({"-nologo", "-noresult", "back\\slash.oc", "s.oco"}, 1),
+              m_strHere + R"(/back\slash.oc(0) : error C0101: File not found 'back\slash.oc')"
+                          "\n");
     EXPECT_EQ(ReadWholeFile("s.oco"), "earlier");
 
     EXPECT_EQ(Run({"-nologo", "s.oc", "sub"}, 1), "sub(0) : error C0101: Cannot write file 'sub'\n");

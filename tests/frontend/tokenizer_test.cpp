@@ -83,6 +83,7 @@ TEST_F(TokenizerTest, SplitsTextIntoTokens)
         {"\"cut\na \"cut\\\nb \"cut", "? a ? b ?"},
         {"#pragma x\n  #\na #b c\nd", "a d"},
         {"/**/ #line 5\na", "? line 5 a"},
+        {"// a\n \n#line 1\nb", "? line 1 b"},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Scan(text), tokens) << text;
