@@ -24,20 +24,17 @@ bool IsOption(const char* argument, const char* option)
     return CompareStringsNoCase(argument, option) == 0;
 }
 
-// False when the argument is none of the options that stand alone. -d is accepted and does nothing.
+// False when the argument is none of the options that stand alone.
 bool ApplySwitch(const char* argument, COptions& options)
 {
-    if (IsOption(argument, "-w-"))
-        options.m_bWarnings = false;
-    else if (IsOption(argument, "-w+"))
-        options.m_bWarnings = true;
-    else if (IsOption(argument, "-nologo"))
-        options.m_bShowBanner = false;
-    else if (IsOption(argument, "-noresult"))
-        options.m_bPrintResult = false;
-    else
-        return IsOption(argument, "-d");
-    return true;
+    for (const CSwitch& option : kSwitches) {
+        if (IsOption(argument, option.m_pName)) {
+            if (option.m_pFlag)
+                options.*option.m_pFlag = option.m_bValue;
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -50,7 +47,7 @@ std::optional<COptions> ParseCommandLine(std::span<const char* const> arguments)
     while (!arguments.empty()) {
         if (ApplySwitch(arguments[0], options)) {
             arguments = arguments.subspan(1);
-        } else if (!IsOption(arguments[0], "-g") || arguments.size() < 2) {
+        } else if (!IsOption(arguments[0], kGuidOption) || arguments.size() < 2) {
             break;
         } else if (ParseGuid(arguments[1], options.m_Guid)) {
             arguments = arguments.subspan(2);
@@ -58,7 +55,7 @@ std::optional<COptions> ParseCommandLine(std::span<const char* const> arguments)
             // The argument after the GUID is taken for the source, so that an editor has a file to show.
             const char* file = arguments.size() > 2 ? arguments[2] : "orvanc";
             std::printf("%s(0) : error C0000: Invalid guid %s\n", EscapeControlCharacters(file).c_str(),
-                        arguments[1]);
+                        EscapeControlCharacters(arguments[1]).c_str());
             return std::nullopt;
         }
     }

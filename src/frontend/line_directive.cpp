@@ -39,27 +39,42 @@ std::optional<uint32_t> TakeNumber(std::string_view& text)
 }
 
 // A name runs to the first white space, unless a quote opens it and none closes it there: a quoted name that
-// holds blanks runs on to the quote that closes it, past any quote that a backslash escapes.
+// holds blanks runs on to the first quote after its first word. A quote that a backslash escapes closes
+// nothing, in the first word or after it.
 std::string_view TakeName(std::string_view text)
 {
     const std::string_view word = text.substr(0, text.find_first_of(kWhiteSpace));
-    if (!word.starts_with('"') || (word.size() > 1 && word.ends_with('"')))
+    if (!word.starts_with('"'))
         return word;
-    for (size_t next = word.size(); next < text.size(); ++next) {
-        if (text[next] == '"')
+    for (size_t next = 1; next < text.size(); ++next) {
+        if (text[next] == '\\')
+            ++next;
+        else if (text[next] == '"' && next + 1 >= word.size())
             return text.substr(0, next + 1);
-        next += text[next] == '\\';
     }
     return word;
 }
 
+// A quoted name loses its quotes, and a backslash before a quote in it gives the quote. A backslash takes the
+// character after it as TakeName does, so the two agree on which quote closes the name. Any run of
+// backslashes is one.
 std::string Unquote(std::string_view name)
 {
-    if (name.ends_with('"'))
-        name.remove_suffix(1);
-    Take(name, "\"");
+    std::string plain;
+    if (Take(name, "\"")) {
+        for (size_t next = 0; next < name.size(); ++next) {
+            if (name[next] == '\\' && next + 1 < name.size()) {
+                if (name[next + 1] != '"')
+                    plain += '\\';
+                plain += name[++next];
+            } else if (name[next] != '"' || next + 1 < name.size()) {
+                plain += name[next];
+            }
+        }
+    } else {
+        plain = name.ends_with('"') ? name.substr(0, name.size() - 1) : name;
+    }
 
-    std::string plain(name);
     const auto areBackslashes = [](char first, char second) { return first == '\\' && second == '\\'; };
     plain.erase(std::unique(plain.begin(), plain.end(), areBackslashes), plain.end());
     return plain;

@@ -8,7 +8,8 @@
 // What a preprocessor leaves in its output, so that messages point into the file that the author wrote.
 struct CLineDirective {
     uint32_t m_nLine = 0;
-    // As written: up to the first white space, or in quotes that close after it; empty when there is none.
+    // As written: up to the first white space, or in quotes that close after it, where a quote that a
+    // backslash escapes closes nothing; empty when there is none.
     std::string_view m_strName{};
 };
 
@@ -20,5 +21,6 @@ std::optional<CLineDirective> ParseLineDirective(std::string_view text);
 // base directory, as it always has.
 bool StartsAtRoot(std::string_view name);
 
-// The full path that a directive's name stands for. The name may be in quotes, with its backslashes doubled.
+// The full path that a directive's name stands for. The name may be in quotes, with its backslashes doubled
+// and a quote in it written as \".
 std::string ResolveLineName(std::string_view name, std::string_view baseDirectory);

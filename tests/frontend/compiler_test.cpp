@@ -125,6 +125,7 @@ TEST_F(CompilerTest, NamesTheFileThatHoldsTheError)
         {"include \"lib/good.oc\" int;", "s.oc(2) : error C0000: Expected variable name "},
         {"#line 40 \"lib/../x.oc\"\nint;", "x.oc(40) : error C0000: Expected variable name "},
         {"#line 40 \"gen file.oc\"\nint;", "gen file.oc(40) : error C0000: Expected variable name "},
+        {"#line 40 \"gen\\\" file.oc\"\nint;", "gen\" file.oc(40) : error C0000: Expected variable name "},
         {"#line 5 \"a\x01\x1b"
          "b.oc\"\nint;",
          R"(a\x01\x1Bb.oc(5) : error C0000: Expected variable name )"},

@@ -73,6 +73,8 @@ TEST_F(ProgramTest, RefusesACommandLineThatMakesNoSense)
          "s.oc(0) : error C0000: Invalid guid 1-2-3-4455-66778899AA"},
         {{"-g", "%s"}, "orvanc(0) : error C0000: Invalid guid %s"},
         {{"-g", "x", "\x1b[2J.oc", "s.oco"}, R"(\x1B[2J.oc(0) : error C0000: Invalid guid x)"},
+        {{"-g", "bad\nguid", "s.oc", "s.oco"}, R"(s.oc(0) : error C0000: Invalid guid bad\nguid)"},
+        {{"-g", "\x1b[31mred\\", "s.oc", "s.oco"}, R"(s.oc(0) : error C0000: Invalid guid \x1B[31mred\)"},
     };
     for (const auto& [arguments, message] : cases)
         EXPECT_EQ(Run(arguments, 1), message + "\n");
@@ -104,6 +106,11 @@ TEST_F(ProgramTest, FailsWhenNoObjectFileIsWritten)
               m_strHere + "/none.oc(0) : error C0101: File not found 'none.oc'\n");
     EXPECT_EQ(Run({"-nologo", "-noresult", "\x1b[2J\n.oc", "s.oco"}, 1),
               m_strHere + R"(/\x1B[2J\n.oc(0) : error C0101: File not found '\x1B[2J\n.oc')"
+                          "\n");
+    // A backslash is a separator of folders, as in a source.
+    WriteWholeFile("back\\slash.oc", "tank \"12\" {}");
+    EXPECT_EQ(Run({"-nologo", "-noresult", "back\\slash.oc", "s.oco"}, 1),
+              m_strHere + R"(/back\slash.oc(0) : error C0101: File not found 'back\slash.oc')"
                           "\n");
     EXPECT_EQ(ReadWholeFile("s.oco"), "earlier");
 

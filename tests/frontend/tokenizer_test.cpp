@@ -83,6 +83,7 @@ TEST_F(TokenizerTest, SplitsTextIntoTokens)
         {"\"cut\na \"cut\\\nb \"cut", "? a ? b ?"},
         {"#pragma x\n  #\na #b c\nd", "a d"},
         {"/**/ #line 5\na", "? line 5 a"},
+        {"// a\n \n#line 1\nb", "? line 1 b"},
     };
     for (const auto& [text, tokens] : cases)
         EXPECT_EQ(Scan(text), tokens) << text;
@@ -129,6 +130,10 @@ TEST_F(TokenizerTest, LineDirectiveRenamesTheFile)
         {R"("two words.oc")", "/base/two words.oc"},
         {R"("dir with blank/f.oc" 2 3)", "/base/dir with blank/f.oc"},
         {R"("a\\ b\\" c")", "/base/a/ b"},
+        {R"("x\" y.oc")", "/base/x\" y.oc"},
+        {R"("p q\" y.oc" 2)", "/base/p q\" y.oc"},
+        {R"("a\\\"b\\\\" c")", "/base/a/\"b"},
+        {R"("cut\")", "/base/cut\""},
         {R"("cut here)", "/base/cut"},
         {R"("x"y.oc z)", "/base/x\"y.oc"},
         {R"("")", ""},
