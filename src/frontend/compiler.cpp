@@ -6,7 +6,6 @@
 #include "frontend/parser/verbs.h"
 #include "platform/paths.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
@@ -147,14 +146,14 @@ bool CCompiler::Generate()
     return true;
 }
 
-// The sources are all known only now, and nothing may be written before they have been compared with the
-// output: writing over one of them would lose it.
+// The sources are all known only now. The object may not be written over one of them, nor over any other file
+// that the compile read: that would lose it.
 bool CCompiler::Save(const char* outputPath, const GUID& guid)
 {
     using Platform::EOutputResult;
     const EOutputResult result =
         m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid,
-                            {m_aInputs.GetData(), size_t(m_aInputs.GetSize())});
+                            {m_aInputs.GetData(), static_cast<size_t>(m_aInputs.GetSize())});
     if (result == EOutputResult::eWritten)
         return true;
     const char* message =

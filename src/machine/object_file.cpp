@@ -81,7 +81,7 @@ Platform::EOutputResult CModuleImage::SaveToFile(const char* path, const char* s
     std::vector<std::string> directories;
     CreatePathDirectories(path, &directories);
     const Platform::EOutputResult result =
-        Platform::WriteOutputFile(path, {object.get(), size_t(size)}, keep);
+        Platform::WriteOutputFile(path, {object.get(), static_cast<size_t>(size)}, keep);
     if (result != Platform::EOutputResult::eWritten) {
         for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory)
             Platform::RemoveDirectory(directory->c_str());
