@@ -207,29 +207,11 @@ TEST_F(ProgramTest, AnObjectReachedThroughALinkIsWrittenWhereTheLinkLeads)
 // The system can no longer name such a directory, but it still reaches files from it.
 TEST_F(ProgramTest, KeepsItsSourceInAWorkingDirectoryBeyondTheLimitOfAPath)
 {
-    // The scratch directory could not remove a tree that the system cannot name whole, so this one climbs
-    // back out by itself.
-    struct CDeepDirectory {
-        const std::string m_strName = std::string(200, 'd');
-        int m_nDepth = 0;
-        CDeepDirectory()
-        {
-            for (; m_nDepth < 25; ++m_nDepth) {
-                std::filesystem::create_directory(m_strName);
-                std::filesystem::current_path(m_strName);
-            }
-        }
-        ~CDeepDirectory()
-        {
-            std::filesystem::remove("s.oc");
-            for (; m_nDepth > 0; --m_nDepth) {
-                std::filesystem::current_path("..");
-                std::filesystem::remove(m_strName);
-            }
-        }
-    };
     const std::string source = ReadWholeFile("s.oc");
-    const CDeepDirectory deep;
+    for (int i = 0; i < 25; ++i) {
+        std::filesystem::create_directory(std::string(200, 'd'));
+        std::filesystem::current_path(std::string(200, 'd'));
+    }
     std::ofstream("s.oc") << source;
 
     for (const std::string output : {"s.oc", "./s.oc", "new/../s.oc"}) {

@@ -212,14 +212,29 @@ TEST_F(OutputFile, KeepsWhatThePathLeadsToByAnyName)
     ASSERT_EQ(symlink("kept", "a\\b"), 0);
     ASSERT_EQ(symlink("a\\b", "link"), 0);
     ASSERT_EQ(symlink("..", "sub/up"), 0);
+    // Two links, the second relative to the first, lead to a directory deeper than any path that the system
+    // takes.
+    const std::filesystem::path deep = [] {
+        std::filesystem::path levels;
+        for (int i = 0; i < 15; ++i)
+            levels /= std::string(200, 'd');
+        return levels;
+    }();
+    std::filesystem::create_directories("far" / deep);
+    ASSERT_EQ(symlink(deep.c_str(), "far/link"), 0);
+    std::filesystem::current_path("far" / deep);
+    std::filesystem::create_directories(deep);
+    ASSERT_EQ(symlink(deep.c_str(), "next"), 0);
+    ASSERT_EQ(symlink((m_Scratch.GetPath() / "kept").c_str(), (deep / "kept").c_str()), 0);
+    std::filesystem::current_path(m_Scratch.GetPath());
     const Platform::CFileIdentity keep[] = {IdentityOf("sub/other"), IdentityOf("kept")};
 
-    for (const char* path :
-         {"kept", "./kept", "sub/../kept", "sub\\..\\kept", "hard", "link", "sub/up/kept"}) {
+    for (const char* path : {"kept", "./kept", "sub/../kept", "sub\\..\\kept", "hard", "link", "sub/up/kept",
+                             "far/link/next/kept"}) {
         EXPECT_EQ(Write(path, keep), EOutputResult::eRefused) << path;
         EXPECT_EQ(ReadWholeFile("kept"), "source") << path;
     }
-    EXPECT_EQ(CountEntries(), 5);
+    EXPECT_EQ(CountEntries(), 6);
     EXPECT_EQ(Write("sub/kept", keep), EOutputResult::eWritten);
 }
 

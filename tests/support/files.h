@@ -10,7 +10,8 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 // Creates or replaces a file, and the directories that lead to it.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
-// A fresh, empty directory that is the current directory for as long as the object lives.
+// A fresh, empty directory that is the current directory for as long as the object lives. It goes with all
+// that it holds, however deep.
 class CScratchDirectory {
 public:
     CScratchDirectory();
