@@ -3,6 +3,7 @@
 #include "frontend/compiler.h"
 #include "frontend/translation_files.h"
 #include "model/class_list.h"
+#include "platform/paths.h"
 
 #include <cstdio>
 #include <cstdlib>

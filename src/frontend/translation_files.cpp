@@ -4,6 +4,7 @@
 #include "foundation/streams/object_stream.h"
 #include "foundation/text.h"
 #include "foundation/translation.h"
+#include "platform/paths.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -24,12 +25,12 @@ constexpr int kIndexLineSize = 256;
 
 std::string GetLanguageFilePath(std::string_view directory)
 {
-    return Platform::JoinPath(directory, kLanguageFileName);
+    return directory.empty() ? "" : Platform::JoinPath(directory, kLanguageFileName);
 }
 
 std::string GetIndexFilePath(std::string_view directory)
 {
-    return Platform::JoinPath(directory, kIndexFileName);
+    return directory.empty() ? "" : Platform::JoinPath(directory, kIndexFileName);
 }
 
 bool LoadLanguageFile(std::string_view directory)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/paths.h"
-
 #include <string>
 #include <string_view>
 
@@ -9,16 +7,17 @@ class CBufferedStream;
 
 // The two files that fill g_Translations. Both lie beside the executable, and either may be missing.
 
-// Where each lies in the directory, for a caller that must not write over them.
+// Where each lies in the directory, for a caller that must not write over them. An empty directory is one that
+// the system could not name, which holds neither: the path is then empty too, and names no file.
 std::string GetLanguageFilePath(std::string_view directory);
 std::string GetIndexFilePath(std::string_view directory);
 
 // Installs the translate hook of CStr, even when there is no file, and reads language.lan.
-bool LoadLanguageFile(std::string_view directory = Platform::GetExecutableDirectory());
+bool LoadLanguageFile(std::string_view directory);
 
 // Reads OrvanCEx.idx, which lists the texts that need no translation, one a line. A text that the table
 // already has is reported on standard output, and ends the reading.
-void LoadIndexFile(std::string_view directory = Platform::GetExecutableDirectory());
+void LoadIndexFile(std::string_view directory);
 
 // The format of language.lan: a magic number, a version, a count, and that many pairs of texts.
 // Damaged data gives false, but the whole pairs before the damage stay in the table.

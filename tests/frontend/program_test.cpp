@@ -254,6 +254,30 @@ TEST_F(ProgramTest, ReadsTheTranslationFilesBesideTheExecutable)
     }
 }
 
+// Beyond the limit of a path, the system cannot name the folder of the executable, and the translation files
+// in the current directory are no stand-in for its own.
+TEST_F(ProgramTest, ReadsNoTranslationFileWhereTheFolderOfTheExecutableHasNoName)
+{
+    if (!Arguments{ORVANC_EMULATOR}.empty())
+        GTEST_SKIP() << "the emulator names the executable itself";
+    const auto descend = [](int levels) {
+        std::filesystem::path path;
+        for (int i = 0; i < levels; ++i)
+            path /= std::string(200, 'd');
+        std::filesystem::create_directories(path);
+        return path;
+    };
+    std::filesystem::current_path(descend(11));
+    const std::filesystem::path bin = descend(11);
+    std::filesystem::copy_file(m_strProgram, bin / "orvanc");
+    m_strProgram = (bin / "orvanc").string();
+    WriteWholeFile("OrvanCEx.idx", "a\n");
+    WriteWholeFile("s.oc", R"(unit "a" {})");
+    EXPECT_EQ(Run({"-nologo", "s.oc", "s.oco"}, 0),
+              std::filesystem::current_path().string() +
+                  "/s.oc(1) : warning C0101: Unknown string to translate 'a'\n0 error(s), 1 warning(s)\n");
+}
+
 TEST_F(ProgramTest, DumpsItsTimersOnlyWhenAskedForDebugOutput)
 {
     const auto getErrorOutput = [this](const std::string& environment) {

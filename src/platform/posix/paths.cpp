@@ -69,8 +69,9 @@ std::string GetWorkingDirectory()
 std::string GetExecutableDirectory()
 {
     char buffer[PATH_MAX];
+    // A path that fills the buffer may have been cut short.
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0)
+    if (length <= 0 || length >= static_cast<ssize_t>(sizeof buffer))
         return {};
     const std::string_view path(buffer, length);
     return std::string(path.substr(0, std::max<size_t>(path.rfind('/'), 1)));
