@@ -7,8 +7,8 @@ class CBufferedStream;
 
 // The two files that fill g_Translations. Both lie beside the executable, and either may be missing.
 
-// Where each lies in the directory, for a caller that must not write over them. An empty directory is one that
-// the system could not name, which holds neither: the path is then empty too, and names no file.
+// Where each lies in the directory, for a caller that must not write over them. An empty directory is one
+// that the system could not name, which holds neither: the path is then empty too, and names no file.
 std::string GetLanguageFilePath(std::string_view directory);
 std::string GetIndexFilePath(std::string_view directory);
 
