@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 
 // Every path given to these may separate its directories with either kind of slash.
 namespace Platform {

@@ -3,9 +3,6 @@
 #include "platform/posix/system_calls.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdio>
 #include <string>
 #include <utility>
 

@@ -7,8 +7,8 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <span>
 #include <string>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
