@@ -154,7 +154,7 @@ bool CCompiler::Save(const char* outputPath, const GUID& guid)
     const EOutputResult result =
         m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid,
                             {m_aInputs.GetData(), static_cast<size_t>(m_aInputs.GetSize())});
-    if (result == EOutputResult::eWritten)
+    if (result == EOutputResult::eDone)
         return true;
     const char* message =
         result == EOutputResult::eRefused ? "Cannot write over a source file" : "Cannot write file";

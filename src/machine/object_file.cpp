@@ -2,12 +2,10 @@
 
 #include "foundation/streams/file_stream.h"
 #include "foundation/streams/file_utilities.h"
-#include "foundation/streams/memory_stream.h"
 #include "platform/file.h"
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +46,32 @@ bool ReadArray(CBufferedStream& stream, CDynArray<T>& array)
     return stream.IsGood();
 }
 
+// Where its bytes go, and when, is the output file's to decide.
+class COutputStream : public CBufferedStream {
+public:
+    COutputStream(Platform::COutputFile& file, int mode) : m_File(file) { Open(mode, 0, kNoLength); }
+    ~COutputStream() override { CBufferedStream::Close(); }
+    COutputStream(const COutputStream&) = delete;
+    COutputStream& operator=(const COutputStream&) = delete;
+
+    EState ReadRaw(void*, int& count, int) override
+    {
+        count = 0;
+        return eStateBadOperation;
+    }
+    EState WriteRaw(const void* source, int& count, int) override
+    {
+        if (m_File.Write({static_cast<const char*>(source), static_cast<size_t>(count)}))
+            return eStateGood;
+        count = 0;
+        return eStateFailed;
+    }
+    EState FlushRaw() override { return eStateGood; }
+
+private:
+    Platform::COutputFile& m_File;
+};
+
 bool IsInside(int64_t offset, int size)
 {
     return offset >= 0 && offset < size;
@@ -55,34 +79,22 @@ bool IsInside(int64_t offset, int size)
 
 } // namespace
 
-// The object is made whole in memory before anything is written, so that even a write in place takes only
-// the time of one call. The directories that the path needs are made first, since only then can the system
-// say what it names.
+// The directories that the path needs are made first, since only then can the system say what it names.
 Platform::EOutputResult CModuleImage::SaveToFile(const char* path, const char* scriptName, int32_t classId,
                                                  const GUID& guid,
                                                  std::span<const Platform::CFileIdentity> keep) const
 {
-    // The code and the data compress to a sixth or so of their size, so that a step of a quarter seldom takes
-    // a second block.
-    const int step = (GetCodeSize() + m_Data.GetSize()) / 4 + 4096;
-    char* block = nullptr;
-    int size = 0;
-    bool made = false;
-    {
-        CMemoryStream stream(&block, &size, CStream::eModeWrite | kCompressed, CBufferedStream::kNoLength,
-                             step);
-        stream.WriteHeader(&guid, scriptName, classId);
-        made = WriteBody(stream) && stream.Close();
-    }
-    const std::unique_ptr<char[]> object(block);
-    if (!made)
-        return Platform::EOutputResult::eFailed;
-
     std::vector<std::string> directories;
     CreatePathDirectories(path, &directories);
-    const Platform::EOutputResult result =
-        Platform::WriteOutputFile(path, {object.get(), static_cast<size_t>(size)}, keep);
-    if (result != Platform::EOutputResult::eWritten) {
+    Platform::COutputFile file;
+    Platform::EOutputResult result = file.Open(path, keep);
+    if (result == Platform::EOutputResult::eDone) {
+        COutputStream stream(file, CStream::eModeWrite | kCompressed);
+        stream.WriteHeader(&guid, scriptName, classId);
+        const bool written = WriteBody(stream) && stream.Close();
+        result = written ? file.Commit() : Platform::EOutputResult::eFailed;
+    }
+    if (result != Platform::EOutputResult::eDone) {
         for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory)
             Platform::RemoveDirectory(directory->c_str());
     }

@@ -78,7 +78,7 @@ protected:
 
     bool Save(const char* path) const
     {
-        return m_Image.SaveToFile(path, "Scout", 2, kSampleGuid) == Platform::EOutputResult::eWritten;
+        return m_Image.SaveToFile(path, "Scout", 2, kSampleGuid) == Platform::EOutputResult::eDone;
     }
 
     // A refusal counts only if it leaves the image alone.
@@ -109,7 +109,7 @@ TEST_F(ObjectFile, IsAHeaderAndABodyCompressedAtLevelSix)
     };
     for (const auto& [name, classId, start] : cases) {
         ASSERT_EQ(m_Image.SaveToFile("new/folder/a.oco", name, classId, kSampleGuid),
-                  Platform::EOutputResult::eWritten);
+                  Platform::EOutputResult::eDone);
         const std::string file = ReadWholeFile("new/folder/a.oco");
         const std::string header = FromHex(start) + FromHex(kSampleGuidHex);
         EXPECT_EQ(InflateStreams(file), (std::vector{header, SampleBody()})) << start;

@@ -40,9 +40,16 @@ constexpr int kCannotTell = 77;
 
 const std::string kObject(70'000, 'o');
 
+// In two parts, as a stream writes.
 EOutputResult Write(const std::string& path, std::span<const Platform::CFileIdentity> keep = {})
 {
-    return Platform::WriteOutputFile(path.c_str(), kObject, keep);
+    Platform::COutputFile file;
+    const EOutputResult opened = file.Open(path.c_str(), keep);
+    if (opened != EOutputResult::eDone)
+        return opened;
+    const std::span<const char> object = kObject;
+    const bool written = file.Write(object.first(1000)) && file.Write(object.subspan(1000));
+    return written ? file.Commit() : EOutputResult::eFailed;
 }
 
 struct stat StatusOf(const char* path, bool followLink = true)
@@ -137,7 +144,7 @@ TEST_F(OutputFile, ReplacesOnlyWhatNothingElseLeadsTo)
     };
     for (const auto& [path, file, replaced, mode] : cases) {
         const ino_t earlier = std::filesystem::exists(file) ? StatusOf(file).st_ino : 0;
-        ASSERT_EQ(Write(path), EOutputResult::eWritten) << path;
+        ASSERT_EQ(Write(path), EOutputResult::eDone) << path;
         EXPECT_EQ(ReadWholeFile(file), kObject) << path;
         EXPECT_EQ(StatusOf(file).st_ino != earlier, replaced) << path;
         EXPECT_EQ(StatusOf(file).st_mode & 07777, mode) << path;
@@ -155,7 +162,7 @@ TEST_F(OutputFile, AReplacedFileIsNeverOpened)
     const int watcher = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_NE(watcher, -1);
     ASSERT_NE(inotify_add_watch(watcher, "out", IN_OPEN | IN_MODIFY | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE), -1);
-    ASSERT_EQ(Write("out"), EOutputResult::eWritten);
+    ASSERT_EQ(Write("out"), EOutputResult::eDone);
     alignas(inotify_event) std::array<char, 4096> events{};
     const ssize_t size = read(watcher, events.data(), events.size());
     for (ssize_t offset = 0; offset < size;) {
@@ -198,7 +205,7 @@ TEST_F(OutputFile, WritesADeviceInPlace)
         GTEST_SKIP();
     // Through a link, so that a fault here cannot cost the machine its device.
     ASSERT_EQ(symlink("/dev/null", "null"), 0);
-    EXPECT_EQ(Write("null"), EOutputResult::eWritten);
+    EXPECT_EQ(Write("null"), EOutputResult::eDone);
     EXPECT_TRUE(std::filesystem::is_character_file("null"));
 }
 
@@ -235,7 +242,7 @@ TEST_F(OutputFile, KeepsWhatThePathLeadsToByAnyName)
         EXPECT_EQ(ReadWholeFile("kept"), "source") << path;
     }
     EXPECT_EQ(CountEntries(), 6);
-    EXPECT_EQ(Write("sub/kept", keep), EOutputResult::eWritten);
+    EXPECT_EQ(Write("sub/kept", keep), EOutputResult::eDone);
 }
 
 TEST_F(OutputFile, ASignalRemovesTheNewFileBeforeItEndsTheProcess)
@@ -278,7 +285,7 @@ TEST_F(OutputFile, KeepsTheOwnerAndGroupOfAnotherUsersFile)
     ASSERT_EQ(chown("theirs", kOtherUser, kOtherUser), 0);
     ASSERT_EQ(chmod("theirs", 0604), 0);
     const ino_t earlier = StatusOf("theirs").st_ino;
-    ASSERT_EQ(Write("theirs"), EOutputResult::eWritten);
+    ASSERT_EQ(Write("theirs"), EOutputResult::eDone);
     const struct stat status = StatusOf("theirs");
     EXPECT_NE(status.st_ino, earlier);
     EXPECT_EQ(status.st_uid, kOtherUser);
@@ -300,8 +307,7 @@ TEST_F(OutputFile, WritesInPlaceWhereOnlyThatIsAllowed)
         ASSERT_EQ(chmod(directory, mode), 0);
         const ino_t earlier = StatusOf(path.c_str()).st_ino;
 
-        EXPECT_EQ(AsOtherUser([&] { return Write(path) == EOutputResult::eWritten ? 0 : 1; }), 0)
-            << directory;
+        EXPECT_EQ(AsOtherUser([&] { return Write(path) == EOutputResult::eDone ? 0 : 1; }), 0) << directory;
         EXPECT_EQ(ReadWholeFile(path), kObject) << directory;
         EXPECT_EQ(StatusOf(path.c_str()).st_ino, earlier) << directory;
         EXPECT_EQ(StatusOf(path.c_str()).st_uid, 0u) << directory;
@@ -332,7 +338,7 @@ TEST_F(OutputFile, InASharedDirectoryTheSystemDecidesWhatIsWritten)
         const bool systemOpens = handle != -1;
         if (systemOpens)
             close(handle);
-        EXPECT_EQ(Write(path), systemOpens ? EOutputResult::eWritten : EOutputResult::eFailed) << path;
+        EXPECT_EQ(Write(path), systemOpens ? EOutputResult::eDone : EOutputResult::eFailed) << path;
         EXPECT_EQ(ReadWholeFile(file), systemOpens ? kObject : earlier) << path;
         EXPECT_EQ(StatusOf(file).st_ino, inode) << path;
     }
@@ -349,7 +355,7 @@ TEST_F(OutputFile, WritesInPlaceOverAFileThatIsMountedThere)
     const int result = InMountNamespace([] {
         if (mount("volume", "out", nullptr, MS_BIND, nullptr) != 0)
             return kCannotTell;
-        return Write("out") == EOutputResult::eWritten && ReadWholeFile("volume") == kObject &&
+        return Write("out") == EOutputResult::eDone && ReadWholeFile("volume") == kObject &&
                        CountEntries() == 2
                    ? 0
                    : 1;

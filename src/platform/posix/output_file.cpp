@@ -9,6 +9,8 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -64,28 +66,6 @@ const sigset_t& CatchEndingSignals()
     return s_Caught;
 }
 
-// Without it, a write past the limit on a file's size would end the process instead of failing with EFBIG.
-class CIgnoredFileSizeSignal {
-public:
-    CIgnoredFileSizeSignal()
-    {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        m_bIgnored = sigaction(SIGXFSZ, &ignore, &m_Previous) == 0;
-    }
-    ~CIgnoredFileSizeSignal()
-    {
-        if (m_bIgnored)
-            sigaction(SIGXFSZ, &m_Previous, nullptr);
-    }
-    CIgnoredFileSizeSignal(const CIgnoredFileSizeSignal&) = delete;
-    CIgnoredFileSizeSignal& operator=(const CIgnoredFileSizeSignal&) = delete;
-
-private:
-    struct sigaction m_Previous {};
-    bool m_bIgnored = false;
-};
-
 bool WriteAll(int handle, std::span<const char> bytes)
 {
     while (!bytes.empty()) {
@@ -103,34 +83,29 @@ bool IsOneOf(const struct stat& status, std::span<const CFileIdentity> files)
     return std::find(files.begin(), files.end(), identity) != files.end();
 }
 
-// The last name of the path, in its directory, as the system finds them. Every question after this one goes
+} // namespace
+
+// The last name of the path, in its directory, as the system finds them. Every question after the first goes
 // to the system again by the handle of that directory, so that all of them are about the same place.
-class COutputPlace {
+class COutputFile::CPlace {
 public:
-    COutputPlace() = default;
-    ~COutputPlace()
-    {
-        if (m_nDirectory != -1)
-            close(m_nDirectory);
-    }
-    COutputPlace(const COutputPlace&) = delete;
-    COutputPlace& operator=(const COutputPlace&) = delete;
+    CPlace() = default;
+    ~CPlace();
+    CPlace(const CPlace&) = delete;
+    CPlace& operator=(const CPlace&) = delete;
 
-    // False where the system cannot say what the path names, and where it names a directory by its form.
-    bool Find(const char* path);
-
-    // Whether the name leads to a file, through a link or not, and which.
-    bool LeadsToFile() const { return m_bLeadsToFile; }
-    const struct stat& GetFile() const { return m_File; }
-
-    bool MayBeReplaced() const;
-    enum EReplaced { eReplaced, eFailed, eInPlace };
-    EReplaced Replace(std::span<const char> bytes) const;
-    EOutputResult WriteInPlace(std::span<const char> bytes, std::span<const CFileIdentity> keep) const;
+    EOutputResult Open(const char* path, std::span<const CFileIdentity> keep);
+    bool Write(std::span<const char> bytes);
+    EOutputResult Commit();
 
 private:
-    int CreateNewFile(mode_t mode, std::string& name) const;
-    bool TakesOver(int handle) const;
+    bool Find(const char* path);
+    bool MayBeReplaced() const;
+    bool CreateNewFile(mode_t mode);
+    bool TakesOver() const;
+    bool ReadNewFile();
+    void RemoveNewFile();
+    EOutputResult WriteInPlace() const;
 
     int m_nDirectory = -1;
     std::string m_strName{};
@@ -138,9 +113,82 @@ private:
     struct stat m_Entry {}; // the name itself, which may be a link
     bool m_bLeadsToFile = false;
     struct stat m_File {};
+    std::vector<CFileIdentity> m_aKeep{};
+
+    // Without the signal, a write past the limit on a file's size would end the process instead of failing.
+    struct sigaction m_PreviousFileSizeAction {};
+    bool m_bFileSizeSignalIgnored = false;
+
+    std::string m_strNewName{}; // while the new file exists
+    int m_nNewFile = -1;        // while it is open
+    std::string m_strKept{};    // the bytes for a write in place
+    bool m_bFailed = false;
 };
 
-bool COutputPlace::Find(const char* path)
+COutputFile::CPlace::~CPlace()
+{
+    RemoveNewFile();
+    if (m_bFileSizeSignalIgnored)
+        sigaction(SIGXFSZ, &m_PreviousFileSizeAction, nullptr);
+    if (m_nDirectory != -1)
+        close(m_nDirectory);
+}
+
+EOutputResult COutputFile::CPlace::Open(const char* path, std::span<const CFileIdentity> keep)
+{
+    if (!Find(path))
+        return EOutputResult::eFailed;
+    m_aKeep.assign(keep.begin(), keep.end());
+    if (m_bLeadsToFile && IsOneOf(m_File, keep))
+        return EOutputResult::eRefused;
+
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    m_bFileSizeSignalIgnored = sigaction(SIGXFSZ, &ignore, &m_PreviousFileSizeAction) == 0;
+    if (!MayBeReplaced())
+        return EOutputResult::eDone;
+    if (!CreateNewFile(m_bNameExists ? m_Entry.st_mode & 0777 : 0666))
+        return errno == EACCES || errno == EPERM ? EOutputResult::eDone : EOutputResult::eFailed;
+    if (m_bNameExists && !TakesOver())
+        RemoveNewFile();
+    return EOutputResult::eDone;
+}
+
+bool COutputFile::CPlace::Write(std::span<const char> bytes)
+{
+    if (m_bFailed)
+        return false;
+    if (m_nNewFile != -1)
+        m_bFailed = !WriteAll(m_nNewFile, bytes);
+    else
+        m_strKept.append(bytes.data(), bytes.size());
+    return !m_bFailed;
+}
+
+// Without the flush, a crash of the system soon after the move could leave the name on a file whose bytes
+// never reached the disk. Lack of room fails the write; where the move is refused for another reason, the
+// write in place may still be allowed.
+EOutputResult COutputFile::CPlace::Commit()
+{
+    if (m_bFailed)
+        return EOutputResult::eFailed;
+    if (!m_strNewName.empty()) {
+        const bool flushed = fsync(m_nNewFile) == 0;
+        if (close(std::exchange(m_nNewFile, -1)) != 0 || !flushed)
+            return EOutputResult::eFailed;
+        if (renameat(m_nDirectory, m_strNewName.c_str(), m_nDirectory, m_strName.c_str()) == 0) {
+            s_bNewFileExists = 0;
+            m_strNewName.clear();
+            return EOutputResult::eDone;
+        }
+        if (errno == ENOSPC || errno == EDQUOT || !ReadNewFile())
+            return EOutputResult::eFailed;
+        RemoveNewFile();
+    }
+    return WriteInPlace();
+}
+
+bool COutputFile::CPlace::Find(const char* path)
 {
     const std::string hostPath = ToHostPath(path);
     const size_t slash = hostPath.rfind('/');
@@ -154,14 +202,14 @@ bool COutputPlace::Find(const char* path)
     if (m_nDirectory == -1)
         return false;
 
-    const auto find = [this](struct stat& status, int flags, bool& exists) {
+    const auto look = [this](struct stat& status, int flags, bool& exists) {
         exists = fstatat(m_nDirectory, m_strName.c_str(), &status, flags) == 0;
         return exists || errno == ENOENT;
     };
-    if (!find(m_Entry, AT_SYMLINK_NOFOLLOW, m_bNameExists))
+    if (!look(m_Entry, AT_SYMLINK_NOFOLLOW, m_bNameExists))
         return false;
     if (m_bNameExists && S_ISLNK(m_Entry.st_mode))
-        return find(m_File, 0, m_bLeadsToFile);
+        return look(m_File, 0, m_bLeadsToFile);
     m_File = m_Entry;
     m_bLeadsToFile = m_bNameExists;
     return true;
@@ -169,7 +217,7 @@ bool COutputPlace::Find(const char* path)
 
 // A file in a directory with the sticky bit is another user's to keep: the system refuses some writes
 // there that a move would not meet.
-bool COutputPlace::MayBeReplaced() const
+bool COutputFile::CPlace::MayBeReplaced() const
 {
     if (!m_bNameExists)
         return true;
@@ -182,7 +230,7 @@ bool COutputPlace::MayBeReplaced() const
 // With the signals held back, no signal can come between the making of the file and the note of its name.
 // A name too long to take the mark and a count of attempts is cut short. The count is there because a process
 // in another namespace may have the same number.
-int COutputPlace::CreateNewFile(mode_t mode, std::string& name) const
+bool COutputFile::CPlace::CreateNewFile(mode_t mode)
 {
     constexpr size_t kMaxCountLength = 4;
     constexpr int kMaxAttempts = 100;
@@ -191,79 +239,80 @@ int COutputPlace::CreateNewFile(mode_t mode, std::string& name) const
 
     sigset_t previous;
     sigprocmask(SIG_BLOCK, &CatchEndingSignals(), &previous);
-    int handle = -1;
-    for (int attempt = 1; attempt <= kMaxAttempts && handle == -1; ++attempt) {
+    std::string name;
+    for (int attempt = 1; attempt <= kMaxAttempts && m_nNewFile == -1; ++attempt) {
         name = attempt == 1 ? stem : stem + '-' + std::to_string(attempt);
-        handle = RepeatIfInterrupted([&] {
+        m_nNewFile = RepeatIfInterrupted([&] {
             return openat(m_nDirectory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                           mode);
         });
-        if (handle == -1 && errno != EEXIST)
+        if (m_nNewFile == -1 && errno != EEXIST)
             break;
     }
     const int error = errno;
-    if (handle != -1) {
+    if (m_nNewFile != -1) {
+        m_strNewName = name;
         std::memcpy(s_aNewFileName, name.c_str(), name.size() + 1);
         s_nNewFileDirectory = m_nDirectory;
         s_bNewFileExists = 1;
     }
     sigprocmask(SIG_SETMASK, &previous, nullptr);
     errno = error;
-    return handle;
+    return m_nNewFile != -1;
 }
 
 // The new file was made with the earlier one's permission bits, less those of the umask, so that it never
 // allows more than that one did.
-bool COutputPlace::TakesOver(int handle) const
+bool COutputFile::CPlace::TakesOver() const
 {
     constexpr mode_t kBits = 07777;
     struct stat made {};
-    if (fstat(handle, &made) != 0)
+    if (fstat(m_nNewFile, &made) != 0)
         return false;
     const bool owned = made.st_uid == m_Entry.st_uid && made.st_gid == m_Entry.st_gid;
-    if (!owned && fchown(handle, m_Entry.st_uid, m_Entry.st_gid) != 0)
+    if (!owned && fchown(m_nNewFile, m_Entry.st_uid, m_Entry.st_gid) != 0)
         return false;
     // A change of owner clears the set-user and set-group bits.
     if ((!owned || (made.st_mode & kBits) != (m_Entry.st_mode & kBits)) &&
-        (fchmod(handle, m_Entry.st_mode & kBits) != 0 || fstat(handle, &made) != 0))
+        (fchmod(m_nNewFile, m_Entry.st_mode & kBits) != 0 || fstat(m_nNewFile, &made) != 0))
         return false;
     return (made.st_mode & kBits) == (m_Entry.st_mode & kBits);
 }
 
-// Lack of room is a failed write; where the move is refused, the write in place may still be allowed.
-COutputPlace::EReplaced COutputPlace::Replace(std::span<const char> bytes) const
+// For a write in place after all, once the move has been refused.
+bool COutputFile::CPlace::ReadNewFile()
 {
-    std::string name;
-    const int handle = CreateNewFile(m_bNameExists ? m_Entry.st_mode & 0777 : 0666, name);
+    const int handle = RepeatIfInterrupted(
+        [&] { return openat(m_nDirectory, m_strNewName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
     if (handle == -1)
-        return errno == EACCES || errno == EPERM ? eInPlace : eFailed;
-
-    EReplaced result = eFailed;
-    if (m_bNameExists && !TakesOver(handle)) {
-        close(handle);
-        result = eInPlace;
-    } else {
-        // Without the flush, a crash of the system soon after the move could leave the name on a file whose
-        // bytes never reached the disk.
-        const bool written = WriteAll(handle, bytes) && fsync(handle) == 0;
-        if (close(handle) == 0 && written) {
-            if (renameat(m_nDirectory, name.c_str(), m_nDirectory, m_strName.c_str()) == 0) {
-                s_bNewFileExists = 0;
-                return eReplaced;
-            }
-            if (errno != ENOSPC && errno != EDQUOT)
-                result = eInPlace;
-        }
+        return false;
+    struct stat status {};
+    bool read = fstat(handle, &status) == 0;
+    m_strKept.resize(read ? static_cast<size_t>(status.st_size) : 0);
+    for (size_t done = 0; read && done < m_strKept.size();) {
+        const int count = RepeatIfInterrupted(
+            [&] { return pread(handle, m_strKept.data() + done, m_strKept.size() - done, done); });
+        read = count > 0;
+        done += read ? count : 0;
     }
-    unlinkat(m_nDirectory, name.c_str(), 0);
-    s_bNewFileExists = 0;
-    return result;
+    close(handle);
+    return read;
+}
+
+void COutputFile::CPlace::RemoveNewFile()
+{
+    if (m_nNewFile != -1)
+        close(std::exchange(m_nNewFile, -1));
+    if (!m_strNewName.empty()) {
+        unlinkat(m_nDirectory, m_strNewName.c_str(), 0);
+        s_bNewFileExists = 0;
+        m_strNewName.clear();
+    }
 }
 
 // The file is opened as any program would open it, through a link if the name is one, and only then compared
 // with those to keep, since that is the file written.
-EOutputResult COutputPlace::WriteInPlace(std::span<const char> bytes,
-                                         std::span<const CFileIdentity> keep) const
+EOutputResult COutputFile::CPlace::WriteInPlace() const
 {
     // Without O_NONBLOCK a named pipe would hang the call before it could be refused.
     const int handle = RepeatIfInterrupted([&] {
@@ -274,15 +323,20 @@ EOutputResult COutputPlace::WriteInPlace(std::span<const char> bytes,
         return EOutputResult::eFailed;
     struct stat file {};
     const bool opened = fstat(handle, &file) == 0 && !S_ISDIR(file.st_mode) && !S_ISFIFO(file.st_mode);
-    if (!opened || IsOneOf(file, keep)) {
+    if (!opened || IsOneOf(file, m_aKeep)) {
         close(handle);
         return opened ? EOutputResult::eRefused : EOutputResult::eFailed;
     }
 
+    // A signal that can be held back waits until the object is whole.
+    sigset_t previous;
+    sigprocmask(SIG_BLOCK, &CatchEndingSignals(), &previous);
     const bool regular = S_ISREG(file.st_mode);
-    const bool written = (!regular || ftruncate(handle, 0) == 0) && WriteAll(handle, bytes);
-    if (close(handle) == 0 && written)
-        return EOutputResult::eWritten;
+    const bool written = (!regular || ftruncate(handle, 0) == 0) && WriteAll(handle, m_strKept);
+    const bool closed = close(handle) == 0;
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (closed && written)
+        return EOutputResult::eDone;
     struct stat entry {};
     if (regular && fstatat(m_nDirectory, m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(entry.st_mode) && entry.st_dev == file.st_dev && entry.st_ino == file.st_ino)
@@ -290,29 +344,23 @@ EOutputResult COutputPlace::WriteInPlace(std::span<const char> bytes,
     return EOutputResult::eFailed;
 }
 
-} // namespace
+COutputFile::COutputFile() = default;
+COutputFile::~COutputFile() = default;
 
-EOutputResult WriteOutputFile(const char* path, std::span<const char> bytes,
-                              std::span<const CFileIdentity> keep)
+EOutputResult COutputFile::Open(const char* path, std::span<const CFileIdentity> keep)
 {
-    COutputPlace place;
-    if (!place.Find(path))
-        return EOutputResult::eFailed;
-    if (place.LeadsToFile() && IsOneOf(place.GetFile(), keep))
-        return EOutputResult::eRefused;
+    m_pPlace = std::make_unique<CPlace>();
+    return m_pPlace->Open(path, keep);
+}
 
-    const CIgnoredFileSizeSignal ignored;
-    if (place.MayBeReplaced()) {
-        switch (place.Replace(bytes)) {
-        case COutputPlace::eReplaced:
-            return EOutputResult::eWritten;
-        case COutputPlace::eFailed:
-            return EOutputResult::eFailed;
-        case COutputPlace::eInPlace:
-            break;
-        }
-    }
-    return place.WriteInPlace(bytes, keep);
+bool COutputFile::Write(std::span<const char> bytes)
+{
+    return m_pPlace && m_pPlace->Write(bytes);
+}
+
+EOutputResult COutputFile::Commit()
+{
+    return m_pPlace ? m_pPlace->Commit() : EOutputResult::eFailed;
 }
 
 } // namespace Platform

@@ -47,7 +47,7 @@ TEST_F(StandInGame, LoadsAFileAndRecordsAndAnswersNativeCalls)
 
     const CScratchDirectory directory;
     ASSERT_EQ(m_Script.SaveToFile("a.oco", "Scout", CHandMadeScript::kUnitClass, kSampleGuid),
-              Platform::EOutputResult::eWritten);
+              Platform::EOutputResult::eDone);
     EXPECT_FALSE(m_Game.Start("missing.oco"));
     const auto script = m_Game.Start("a.oco", 5);
     ASSERT_TRUE(script);
