@@ -91,8 +91,9 @@ Platform::EOutputResult CModuleImage::SaveToFile(const char* path, const char* s
     if (result == Platform::EOutputResult::eDone) {
         COutputStream stream(file, CStream::eModeWrite | kCompressed);
         stream.WriteHeader(&guid, scriptName, classId);
-        const bool written = WriteBody(stream) && stream.Close();
-        result = written ? file.Commit() : Platform::EOutputResult::eFailed;
+        const bool written = WriteBody(stream);
+        // Closed in any case, so that nothing more reaches the file once it is committed.
+        result = stream.Close() && written ? file.Commit() : Platform::EOutputResult::eFailed;
     }
     if (result != Platform::EOutputResult::eDone) {
         for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory)
