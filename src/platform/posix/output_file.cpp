@@ -85,8 +85,9 @@ bool IsOneOf(const struct stat& status, std::span<const CFileIdentity> files)
 
 } // namespace
 
-// The last name of the path, in its directory, as the system finds them. Every question after the first goes
-// to the system again by the handle of that directory, so that all of them are about the same place.
+// The last name of the path in its directory, as the system finds them, and what is written there: a new
+// file, or the bytes for a write in place. Every question after the first goes to the system again by the
+// handle of that directory, so that all of them are about the same place.
 class COutputFile::CPlace {
 public:
     CPlace() = default;
