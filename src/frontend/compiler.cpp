@@ -153,7 +153,7 @@ bool CCompiler::Save(const char* outputPath, const GUID& guid)
     using Platform::EOutputResult;
     const EOutputResult result =
         m_Module.SaveToFile(outputPath, m_strScriptName.GetData(), m_pClass->GetClassId(), guid,
-                            {m_aInputs.GetData(), static_cast<size_t>(m_aInputs.GetSize())});
+                            {m_aInputs.begin(), m_aInputs.end()});
     if (result == EOutputResult::eDone)
         return true;
     const char* message =

@@ -141,7 +141,7 @@ std::optional<CFileIdentity> GetFileIdentity(const char* path)
     struct stat status {};
     if (stat(ToHostPath(path).c_str(), &status) != 0)
         return std::nullopt;
-    return CFileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+    return Posix::IdentityOf(status);
 }
 
 uint64_t GetLastWriteTime(const char* path)

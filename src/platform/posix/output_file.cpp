@@ -19,6 +19,7 @@
 namespace Platform {
 namespace {
 
+using Posix::IdentityOf;
 using Posix::RepeatIfInterrupted;
 using Posix::ToHostPath;
 
@@ -79,8 +80,7 @@ bool WriteAll(int handle, std::span<const char> bytes)
 
 bool IsOneOf(const struct stat& status, std::span<const CFileIdentity> files)
 {
-    const CFileIdentity identity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
-    return std::find(files.begin(), files.end(), identity) != files.end();
+    return std::find(files.begin(), files.end(), IdentityOf(status)) != files.end();
 }
 
 } // namespace
@@ -106,6 +106,7 @@ private:
     bool TakesOver() const;
     bool ReadNewFile();
     void RemoveNewFile();
+    void ForgetNewFile();
     EOutputResult WriteInPlace() const;
 
     int m_nDirectory = -1;
@@ -178,8 +179,7 @@ EOutputResult COutputFile::CPlace::Commit()
         if (close(std::exchange(m_nNewFile, -1)) != 0 || !flushed)
             return EOutputResult::eFailed;
         if (renameat(m_nDirectory, m_strNewName.c_str(), m_nDirectory, m_strName.c_str()) == 0) {
-            s_bNewFileExists = 0;
-            m_strNewName.clear();
+            ForgetNewFile();
             return EOutputResult::eDone;
         }
         if (errno == ENOSPC || errno == EDQUOT || !ReadNewFile())
@@ -306,9 +306,15 @@ void COutputFile::CPlace::RemoveNewFile()
         close(std::exchange(m_nNewFile, -1));
     if (!m_strNewName.empty()) {
         unlinkat(m_nDirectory, m_strNewName.c_str(), 0);
-        s_bNewFileExists = 0;
-        m_strNewName.clear();
+        ForgetNewFile();
     }
+}
+
+// Once the new file is gone, or has become the output, no signal is to remove it.
+void COutputFile::CPlace::ForgetNewFile()
+{
+    s_bNewFileExists = 0;
+    m_strNewName.clear();
 }
 
 // The file is opened as any program would open it, through a link if the name is one, and only then compared
@@ -340,7 +346,7 @@ EOutputResult COutputFile::CPlace::WriteInPlace() const
         return EOutputResult::eDone;
     struct stat entry {};
     if (regular && fstatat(m_nDirectory, m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISREG(entry.st_mode) && entry.st_dev == file.st_dev && entry.st_ino == file.st_ino)
+        S_ISREG(entry.st_mode) && IdentityOf(entry) == IdentityOf(file))
         unlinkat(m_nDirectory, m_strName.c_str(), 0);
     return EOutputResult::eFailed;
 }

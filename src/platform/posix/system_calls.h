@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <string>
+
+#include <sys/stat.h>
 
 // What the files of this folder share in speaking to the system.
 namespace Platform::Posix {
@@ -13,6 +17,11 @@ inline std::string ToHostPath(std::string path)
 {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+inline CFileIdentity IdentityOf(const struct stat& status)
+{
+    return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
 }
 
 inline int RepeatIfInterrupted(auto call)
