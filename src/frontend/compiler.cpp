@@ -91,13 +91,13 @@ bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
 {
     if (!m_Tokenizer.Open(path.c_str(), directory))
         return false;
-    AddInput(path.c_str());
+    AddInput(m_Tokenizer.GetFileIdentity());
     return true;
 }
 
-void CCompiler::AddInput(const char* path)
+void CCompiler::AddInput(const std::optional<Platform::CFileIdentity>& identity)
 {
-    if (const std::optional<Platform::CFileIdentity> identity = Platform::GetFileIdentity(path))
+    if (identity)
         m_aInputs.Add(*identity);
 }
 

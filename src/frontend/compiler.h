@@ -14,6 +14,7 @@
 #include "platform/file.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -49,9 +50,10 @@ public:
     // Whether to warn about quoted strings that have no translation.
     void SetWarnings(bool warn) { m_bWarnUntranslated = warn; }
 
-    // A file that the compile has read besides the sources, such as a translation file. The object file is
-    // never written over one of these or over a source, by whatever name the output leads there.
-    void AddInput(const char* path);
+    // A file that the compile has read besides the sources, such as a translation file, as the handle that
+    // read it knows it. The object file is never written over one of these or over a source, by whatever
+    // name the output leads there.
+    void AddInput(const std::optional<Platform::CFileIdentity>& identity);
 
     // True when the object file was written. Otherwise one error line has been printed.
     bool Compile(const char* sourcePath, const char* outputPath, const GUID& guid, bool printResult);

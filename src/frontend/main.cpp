@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ bool Compile(const COptions& options)
         std::printf("----------------- Orvan C Compiler v0.002 -----------------\nCompiling...\n");
     if (options.m_bWarnings) {
         const std::string directory = Platform::GetExecutableDirectory();
-        LoadLanguageFile(directory);
-        LoadIndexFile(directory);
-        s_Compiler.AddInput(GetLanguageFilePath(directory).c_str());
-        s_Compiler.AddInput(GetIndexFilePath(directory).c_str());
+        std::optional<Platform::CFileIdentity> language;
+        std::optional<Platform::CFileIdentity> index;
+        LoadLanguageFile(directory, &language);
+        LoadIndexFile(directory, &index);
+        s_Compiler.AddInput(language);
+        s_Compiler.AddInput(index);
     }
     return s_Compiler.Compile(options.m_pSourcePath, options.m_pOutputPath, options.m_Guid,
                               options.m_bPrintResult);

@@ -62,19 +62,21 @@ const char* SkipClass(const char* next)
 }
 
 // A read that fails part of the way keeps what came before, as if the file ended there.
-bool ReadText(const char* path, std::string& text)
+bool ReadText(const char* path, CSourceFile& file)
 {
+    std::string& text = file.m_strText;
     // Looking for a header and a byte order mark runs into the end of an empty or one-byte file.
-    CFileStream file(path, CStream::eModeRead | CStream::eModeText);
-    if (file.GetState() == CStream::eStateEnd)
-        file.SetState(CStream::eStateGood);
-    if (!file.IsGood())
+    CFileStream stream(path, CStream::eModeRead | CStream::eModeText);
+    if (stream.GetState() == CStream::eStateEnd)
+        stream.SetState(CStream::eStateGood);
+    if (!stream.IsGood())
         return false;
+    file.m_Identity = stream.GetFileIdentity();
 
     // The stream gives at most as many bytes as the file holds.
     int length = 0;
-    text.resize(file.GetFileSize());
-    file.ReadCounted(text.data(), static_cast<int>(text.size()), &length);
+    text.resize(stream.GetFileSize());
+    stream.ReadCounted(text.data(), static_cast<int>(text.size()), &length);
     text.resize(length);
     return true;
 }
@@ -84,7 +86,7 @@ bool ReadText(const char* path, std::string& text)
 bool CTokenizer::Open(const char* path, std::string_view baseDirectory)
 {
     auto file = std::make_unique<CSourceFile>();
-    if (!ReadText(path, file->m_strText))
+    if (!ReadText(path, *file))
         return false;
 
     file->m_strPath = path;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,9 @@ struct CSourceFile {
     // Unsigned, because #line may put it where counting on overflows.
     uint32_t m_nLine = 1;
     CToken m_Token{};
-    CStr m_strPath{};    // what messages call the file
-    CStr m_strBaseDir{}; // what a name in #line is relative to
+    CStr m_strPath{};                                    // what messages call the file
+    CStr m_strBaseDir{};                                 // what a name in #line is relative to
+    std::optional<Platform::CFileIdentity> m_Identity{}; // of the file that was read
 };
 
 // Turns a source file, and the files opened while it is being read, into one run of tokens. It reports
@@ -49,6 +51,10 @@ public:
     const CToken& GetToken() const { return m_pCurrentFile->m_Token; }
     bool IsToken(CToken::EKind kind) const { return GetToken().GetKind() == kind; }
     const CStr& GetFileName() const { return m_pCurrentFile->m_strPath; }
+    const std::optional<Platform::CFileIdentity>& GetFileIdentity() const
+    {
+        return m_pCurrentFile->m_Identity;
+    }
 
     int GetFileCount() const { return m_aFiles.GetSize(); }
     const CSourceFile* GetFile(int index) const { return m_aFiles[index].get(); }

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -21,31 +22,32 @@ constexpr std::string_view kIndexFileName = "OrvanCEx.idx";
 constexpr unsigned kIndexLineFlags = CBufferedStream::eLineCollapseSpace | CBufferedStream::eLineComments;
 constexpr int kIndexLineSize = 256;
 
+// The path is empty too where the directory is, and names no file.
+std::string GetFilePath(std::string_view directory, std::string_view name)
+{
+    return directory.empty() ? "" : Platform::JoinPath(directory, name);
+}
+
 } // namespace
 
-std::string GetLanguageFilePath(std::string_view directory)
-{
-    return directory.empty() ? "" : Platform::JoinPath(directory, kLanguageFileName);
-}
-
-std::string GetIndexFilePath(std::string_view directory)
-{
-    return directory.empty() ? "" : Platform::JoinPath(directory, kIndexFileName);
-}
-
-bool LoadLanguageFile(std::string_view directory)
+bool LoadLanguageFile(std::string_view directory, std::optional<Platform::CFileIdentity>* read)
 {
     CStr::SetTranslateHook(TranslateHook);
 
-    const std::string path = GetLanguageFilePath(directory);
-    CObjectStream stream(std::make_unique<CFileStream>(path.c_str(), CStream::eModeRead));
+    const std::string path = GetFilePath(directory, kLanguageFileName);
+    auto file = std::make_unique<CFileStream>(path.c_str(), CStream::eModeRead);
+    if (read)
+        *read = file->GetFileIdentity();
+    CObjectStream stream(std::move(file));
     return ReadLanguage(stream);
 }
 
-void LoadIndexFile(std::string_view directory)
+void LoadIndexFile(std::string_view directory, std::optional<Platform::CFileIdentity>* read)
 {
-    const std::string path = GetIndexFilePath(directory);
+    const std::string path = GetFilePath(directory, kIndexFileName);
     CFileStream stream(path.c_str(), CStream::eModeRead);
+    if (read)
+        *read = stream.GetFileIdentity();
 
     char text[kIndexLineSize] = {};
     int line = 0;

@@ -1,23 +1,23 @@
 #pragma once
 
-#include <string>
+#include "platform/file.h"
+
+#include <optional>
 #include <string_view>
 
 class CBufferedStream;
 
 // The two files that fill g_Translations. Both lie beside the executable, and either may be missing.
 
-// Where each lies in the directory, for a caller that must not write over them. An empty directory is one
-// that the system could not name, which holds neither: the path is then empty too, and names no file.
-std::string GetLanguageFilePath(std::string_view directory);
-std::string GetIndexFilePath(std::string_view directory);
+// An empty directory is one that the system could not name, which holds neither. Each loader gives the
+// identity of the file that it opened to `read`, for a caller that must not write over it.
 
 // Installs the translate hook of CStr, even when there is no file, and reads language.lan.
-bool LoadLanguageFile(std::string_view directory);
+bool LoadLanguageFile(std::string_view directory, std::optional<Platform::CFileIdentity>* read = nullptr);
 
 // Reads OrvanCEx.idx, which lists the texts that need no translation, one a line. A text that the table
 // already has is reported on standard output, and ends the reading.
-void LoadIndexFile(std::string_view directory);
+void LoadIndexFile(std::string_view directory, std::optional<Platform::CFileIdentity>* read = nullptr);
 
 // The format of language.lan: a magic number, a version, a count, and that many pairs of texts.
 // Damaged data gives false, but the whole pairs before the damage stay in the table.

@@ -91,9 +91,8 @@ public:
     // Copies what an object file holds, and nothing of the translation's bookkeeping.
     CModuleImage& CopyFrom(const CModuleImage& other);
 
-    // Writes the object file whole, unless the path leads to one of the files to keep, as
-    // Platform::COutputFile says. A save that fails or is refused leaves no directory that it made. A failed
-    // read leaves the image as it was.
+    // Writes the object file whole, as Platform::COutputFile does, unless the path leads to one of the files
+    // to keep. A failed read leaves the image as it was.
     Platform::EOutputResult SaveToFile(const char* path, const char* scriptName, int32_t classId,
                                        const GUID& guid,
                                        std::span<const Platform::CFileIdentity> keep = {}) const;

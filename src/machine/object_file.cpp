@@ -1,7 +1,6 @@
 #include "machine/module_image.h"
 
 #include "foundation/streams/file_stream.h"
-#include "foundation/streams/file_utilities.h"
 #include "platform/file.h"
 
 #include <algorithm>
@@ -79,27 +78,19 @@ bool IsInside(int64_t offset, int size)
 
 } // namespace
 
-// The directories that the path needs are made first, since only then can the system say what it names.
 Platform::EOutputResult CModuleImage::SaveToFile(const char* path, const char* scriptName, int32_t classId,
                                                  const GUID& guid,
                                                  std::span<const Platform::CFileIdentity> keep) const
 {
-    std::vector<std::string> directories;
-    CreatePathDirectories(path, &directories);
     Platform::COutputFile file;
-    Platform::EOutputResult result = file.Open(path, keep);
-    if (result == Platform::EOutputResult::eDone) {
-        COutputStream stream(file, CStream::eModeWrite | kCompressed);
-        stream.WriteHeader(&guid, scriptName, classId);
-        const bool written = WriteBody(stream);
-        // Closed in any case, so that nothing more reaches the file once it is committed.
-        result = stream.Close() && written ? file.Commit() : Platform::EOutputResult::eFailed;
-    }
-    if (result != Platform::EOutputResult::eDone) {
-        for (auto directory = directories.rbegin(); directory != directories.rend(); ++directory)
-            Platform::RemoveDirectory(directory->c_str());
-    }
-    return result;
+    const Platform::EOutputResult opened = file.Open(path, keep);
+    if (opened != Platform::EOutputResult::eDone)
+        return opened;
+    COutputStream stream(file, CStream::eModeWrite | kCompressed);
+    stream.WriteHeader(&guid, scriptName, classId);
+    const bool written = WriteBody(stream);
+    // Closed in any case, so that nothing more reaches the file once it is committed.
+    return stream.Close() && written ? file.Commit() : Platform::EOutputResult::eFailed;
 }
 
 bool CModuleImage::WriteBody(CBufferedStream& stream) const

@@ -52,6 +52,9 @@ public:
     // -1 on an error.
     int64_t GetSize() const;
 
+    // Of the file that this has open; nothing when none is.
+    std::optional<CFileIdentity> GetIdentity() const;
+
 private:
     static constexpr intptr_t kNoHandle = -1;
     static constexpr int kBlockSize = 64 << 10;
@@ -73,9 +76,6 @@ bool MakeDirectory(const char* path);
 
 // Removes a directory only when it is empty.
 bool RemoveDirectory(const char* path);
-
-// Of the file that a link leads to, as a write would reach it; nothing when there is no such file.
-std::optional<CFileIdentity> GetFileIdentity(const char* path);
 
 // In units of 100 ns since the start of 1601, UTC; 0 when there is no such file.
 uint64_t GetLastWriteTime(const char* path);

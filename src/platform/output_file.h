@@ -13,22 +13,36 @@ enum class EOutputResult {
     eFailed,
 };
 
-// The file that a path names as the system reads it, written whole or not at all.
+// The file that a path names as the system reads it, written whole or not at all. The bytes are kept in
+// memory until Commit, which writes them in one of two ways.
 //
-// Where nothing that can be seen of an earlier file would change, the bytes go to a new file beside it, which
-// is flushed to the disk and then moved into its place: a path that names nothing yet, or a regular file with
-// one link, not a link itself, that this user may write, and whose owner, group and permission bits the new
-// file can take. In a directory with the sticky bit, the file must also be this user's. Anywhere else, and
-// where the directory's permissions refuse the new file or the move fails for another reason than lack of
-// room, the bytes are kept until all of them are there and then written in place, in one go: through a link,
-// onto a device, into every hard link. A write that fails in place removes a regular file that it has cut
-// short, as a plain write would leave it.
+// A replacement: the bytes go to a new file beside the earlier one, named after it with ".incomplete-" and
+// the number of the process, which is flushed to the disk and then moved into its place. That happens where
+// the path names nothing yet, or a regular file with one link, not a link itself, that this user may read
+// and write (in a directory with the sticky bit, one of this user's own), and only where the new file can be
+// made the earlier one in all that users see of it: its owner and group, its permission bits with the
+// set-user, set-group and sticky bits, its extended attributes (access lists and security labels among
+// them), and the attribute flags that a user may set, where the file system has them. Until its owner, group
+// and bits are the earlier file's, the new file is open to its owner alone.
 //
-// The new file is named after the other with ".incomplete-" and the number of the process. It is removed
-// when the write fails or is given up, and when a signal that ends the process arrives, before the process
-// ends by that signal; only a signal that cannot be caught leaves it. Such a signal waits while the bytes are
-// written in place. Until the object goes, the limit on a file's size fails a write instead of ending the
-// process.
+// A write in place, everywhere else: through a link, onto a device, into every hard link, into a file that is
+// mounted there, into another user's file, and where the directory takes no new file or the new file cannot
+// be made the earlier one. A write in place waits for any other on the same file. Into a regular file, it
+// begins only once the whole object is sure to fit: within the limit on a file's size, and with its room
+// reserved where the file system can reserve it. A failed write thus leaves the earlier file as it was; only
+// a failure of the disk itself, or a signal that cannot be caught, can cut it short, and a regular file that
+// is cut short or was made by the write is then removed. Lack of room for the new file of a replacement
+// leads to a write in place. A write in place never goes into the regular file that the process's standard
+// output writes to, and pipes are not written at all.
+//
+// The directories that lead to the file are made as needed. Those that were made are removed again, where
+// they are still empty, when nothing is written; a signal may leave them.
+//
+// What this keeps is the process's own: one output lives at a time, and Open fails while another does. The
+// limit on a file's size fails a write, rather than ending the process by its signal, while an output lives.
+// From the first new file or write in place on, every signal that would end the process and that it has not
+// chosen to catch or ignore is caught for the rest of its life: it first removes the new file, if there is
+// one, and then ends the process as it would have. A write in place holds such signals back until it is done.
 class COutputFile {
 public:
     COutputFile();
@@ -36,19 +50,17 @@ public:
     COutputFile(const COutputFile&) = delete;
     COutputFile& operator=(const COutputFile&) = delete;
 
-    // Refuses a path that leads to one of `keep`, and fails where the system cannot say what the path names
-    // or no new file can be made for lack of room. The directories that lead there must exist.
+    // Refuses a path that leads to one of `keep`, and fails where the system cannot say what the path names.
     EOutputResult Open(const char* path, std::span<const CFileIdentity> keep);
 
     // False once a write has failed.
     bool Write(std::span<const char> bytes);
 
-    // Moves the new file into place, or writes in place all that was written.
     EOutputResult Commit();
 
 private:
-    class CPlace;
-    std::unique_ptr<CPlace> m_pPlace;
+    class CWrite;
+    std::unique_ptr<CWrite> m_pWrite;
 };
 
 } // namespace Platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -22,6 +24,10 @@ std::string JoinPath(std::string_view directory, std::string_view name);
 // The path made absolute against the working directory, without "." and "..", and with one kind of
 // separator: the backslash after a drive, otherwise the host's. The file need not exist.
 std::string GetFullPath(std::string_view path);
+
+// Every directory that leads to the file, each as the path up to one of its separators, in order. A network
+// path's server and share cannot be made, so they are left out; nothing when the path lacks its share.
+std::optional<std::vector<std::string>> GetDirectoriesLeadingTo(std::string_view path);
 
 // Only a root directory ends in a separator. Both are empty when the system cannot tell.
 std::string GetWorkingDirectory();

@@ -24,6 +24,7 @@ public:
     bool Close() override;
 
     uint32_t GetFileSize() const { return static_cast<uint32_t>(m_File.GetSize()); }
+    std::optional<Platform::CFileIdentity> GetFileIdentity() const { return m_File.GetIdentity(); }
     ETextEncoding GetTextEncoding() const { return m_nTextEncoding; }
 
     EState ReadRaw(void* destination, int& count, int position) override;

@@ -3,12 +3,10 @@
 #include "foundation/str.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
-// Makes every directory that leads to a file, as far as it can, and adds those that it made to `made`, in the
-// order made. False, with nothing made, for a network path that lacks its share.
-bool CreatePathDirectories(const char* path, std::vector<std::string>* made = nullptr);
+// Makes every directory that leads to a file, as far as it can. False, with nothing made, for a network path
+// that lacks its share.
+bool CreatePathDirectories(const char* path);
 
 // In units of 100 ns since the start of 1601; 0 when there is no such file.
 uint64_t GetFileLastWriteTime(const char* path);

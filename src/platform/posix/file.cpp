@@ -126,6 +126,14 @@ int64_t CFile::GetSize() const
     return fstat(m_nHandle, &status) == 0 ? status.st_size : -1;
 }
 
+std::optional<CFileIdentity> CFile::GetIdentity() const
+{
+    struct stat status {};
+    if (!IsOpen() || fstat(m_nHandle, &status) != 0)
+        return std::nullopt;
+    return Posix::IdentityOf(status);
+}
+
 bool MakeDirectory(const char* path)
 {
     return mkdir(ToHostPath(path).c_str(), 0777) == 0;
@@ -134,14 +142,6 @@ bool MakeDirectory(const char* path)
 bool RemoveDirectory(const char* path)
 {
     return rmdir(ToHostPath(path).c_str()) == 0;
-}
-
-std::optional<CFileIdentity> GetFileIdentity(const char* path)
-{
-    struct stat status {};
-    if (stat(ToHostPath(path).c_str(), &status) != 0)
-        return std::nullopt;
-    return Posix::IdentityOf(status);
 }
 
 uint64_t GetLastWriteTime(const char* path)

@@ -1,5 +1,6 @@
 #include "platform/output_file.h"
 
+#include "platform/paths.h"
 #include "platform/posix/system_calls.h"
 
 #include <algorithm>
@@ -7,13 +8,19 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -23,11 +30,22 @@ using Posix::IdentityOf;
 using Posix::RepeatIfInterrupted;
 using Posix::ToHostPath;
 
-// Those that end the process unless it catches them, but for the one that the write ignores. Each is caught
-// only where nobody has chosen to catch or ignore it already.
-constexpr int kEndingSignals[] = {SIGABRT, SIGALRM, SIGBUS,  SIGFPE,  SIGHUP,   SIGILL, SIGINT,
-                                  SIGPIPE, SIGPOLL, SIGPROF, SIGQUIT, SIGSEGV,  SIGSYS, SIGTERM,
-                                  SIGTRAP, SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM};
+// Those whose default action ends the process, but for the one that an output ignores while it lives; the
+// real-time signals that the C library leaves to programs come on top.
+constexpr int kEndingSignals[] = {SIGABRT, SIGALRM, SIGBUS,  SIGFPE,  SIGHUP,  SIGILL,    SIGINT,
+                                  SIGPIPE, SIGPOLL, SIGPROF, SIGPWR,  SIGQUIT, SIGSEGV,   SIGSTKFLT,
+                                  SIGSYS,  SIGTERM, SIGTRAP, SIGUSR1, SIGUSR2, SIGVTALRM, SIGXCPU};
+
+// The attribute flags that a user may set on a file, as chattr shows them. The file system sets the others
+// itself, and a file that cannot be changed or only added to cannot be replaced.
+constexpr int kUserFlags = FS_SECRM_FL | FS_UNRM_FL | FS_COMPR_FL | FS_SYNC_FL | FS_IMMUTABLE_FL |
+                           FS_APPEND_FL | FS_NODUMP_FL | FS_NOATIME_FL | FS_JOURNAL_DATA_FL | FS_NOTAIL_FL |
+                           FS_NOCOW_FL | FS_DAX_FL | FS_NOCOMP_FL | FS_PROJINHERIT_FL;
+constexpr int kFlagsThatStopAMove = FS_IMMUTABLE_FL | FS_APPEND_FL;
+
+constexpr std::string_view kAccessList = "system.posix_acl_access";
+
+bool s_bOutputLives = false;
 
 // The new file that a signal is to remove: a name in a directory that stays open while the file exists. It
 // counts only while s_bNewFileExists is set, which happens with the signals held back.
@@ -35,20 +53,31 @@ int s_nNewFileDirectory = -1;
 char s_aNewFileName[NAME_MAX + 1] = {};
 volatile sig_atomic_t s_bNewFileExists = 0;
 
-// The action is the default again by now, and the signal raised here waits for the return.
+// Every caught signal waits while this runs, another copy of this one too, and the signal raised here is
+// delivered as soon as it returns, by its default action.
 void RemoveNewFileAndEnd(int signal)
 {
-    if (s_bNewFileExists)
+    if (s_bNewFileExists) {
+        const int error = errno;
         unlinkat(s_nNewFileDirectory, s_aNewFileName, 0);
+        s_bNewFileExists = 0;
+        errno = error;
+    }
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigaction(signal, &fallback, nullptr);
     raise(signal);
 }
 
 const sigset_t& CatchEndingSignals()
 {
     static const sigset_t s_Caught = [] {
+        std::vector<int> signals(std::begin(kEndingSignals), std::end(kEndingSignals));
+        for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+            signals.push_back(signal);
         sigset_t caught;
         sigemptyset(&caught);
-        for (const int signal : kEndingSignals) {
+        for (const int signal : signals) {
             struct sigaction current {};
             if (sigaction(signal, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
                 current.sa_handler == SIG_DFL)
@@ -56,9 +85,8 @@ const sigset_t& CatchEndingSignals()
         }
         struct sigaction action {};
         action.sa_handler = RemoveNewFileAndEnd;
-        action.sa_flags = SA_RESETHAND;
         action.sa_mask = caught;
-        for (const int signal : kEndingSignals) {
+        for (const int signal : signals) {
             if (sigismember(&caught, signal) && sigaction(signal, &action, nullptr) != 0)
                 sigdelset(&caught, signal);
         }
@@ -66,6 +94,18 @@ const sigset_t& CatchEndingSignals()
     }();
     return s_Caught;
 }
+
+// Holds back the caught signals for as long as it lives.
+class CSignalsHeldBack {
+public:
+    CSignalsHeldBack() { sigprocmask(SIG_BLOCK, &CatchEndingSignals(), &m_Previous); }
+    ~CSignalsHeldBack() { sigprocmask(SIG_SETMASK, &m_Previous, nullptr); }
+    CSignalsHeldBack(const CSignalsHeldBack&) = delete;
+    CSignalsHeldBack& operator=(const CSignalsHeldBack&) = delete;
+
+private:
+    sigset_t m_Previous{};
+};
 
 bool WriteAll(int handle, std::span<const char> bytes)
 {
@@ -83,32 +123,116 @@ bool IsOneOf(const struct stat& status, std::span<const CFileIdentity> files)
     return std::find(files.begin(), files.end(), IdentityOf(status)) != files.end();
 }
 
+bool IsLackOfRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// A file system that keeps no such thing answers as if the call did not exist.
+bool IsUnsupported(int error)
+{
+    return error == ENOTSUP || error == EOPNOTSUPP || error == ENOTTY || error == ENOSYS || error == EINVAL;
+}
+
+// Sorted by name; empty where the file system keeps none.
+using CAttributes = std::vector<std::pair<std::string, std::string>>;
+
+// Both calls give the size that a later call may have outgrown, so they are asked again then.
+template <class Call>
+std::optional<std::string> ReadSized(Call call)
+{
+    std::string text;
+    for (;;) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return std::nullopt;
+        text.resize(size);
+        const ssize_t read = size == 0 ? 0 : call(text.data(), text.size());
+        if (read >= 0) {
+            text.resize(read);
+            return text;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+}
+
+std::optional<CAttributes> ReadAttributes(int handle)
+{
+    const std::optional<std::string> names =
+        ReadSized([&](char* into, size_t size) { return flistxattr(handle, into, size); });
+    if (!names)
+        return IsUnsupported(errno) ? std::optional<CAttributes>(std::in_place) : std::nullopt;
+    CAttributes attributes;
+    for (size_t start = 0; start < names->size();) {
+        std::string name = names->substr(start, names->find('\0', start) - start);
+        start += name.size() + 1;
+        std::optional<std::string> value =
+            ReadSized([&](char* into, size_t size) { return fgetxattr(handle, name.c_str(), into, size); });
+        if (!value)
+            return std::nullopt;
+        attributes.emplace_back(std::move(name), std::move(*value));
+    }
+    std::sort(attributes.begin(), attributes.end());
+    return attributes;
+}
+
+// 0 where the file system keeps none; nothing where it cannot tell.
+std::optional<int> ReadFlags(int handle)
+{
+    int flags = 0;
+    if (ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0)
+        return flags;
+    return IsUnsupported(errno) ? std::optional(0) : std::nullopt;
+}
+
+const std::pair<std::string, std::string>* FindAttribute(const CAttributes& attributes, std::string_view name)
+{
+    const auto found =
+        std::lower_bound(attributes.begin(), attributes.end(), name,
+                         [](const auto& attribute, std::string_view key) { return attribute.first < key; });
+    return found != attributes.end() && found->first == name ? &*found : nullptr;
+}
+
 } // namespace
 
-// The last name of the path in its directory, as the system finds them, and what is written there: a new
-// file, or the bytes for a write in place. Every question after the first goes to the system again by the
-// handle of that directory, so that all of them are about the same place.
-class COutputFile::CPlace {
+// One output, from the opening of its path to the end of its write. The last name of the path is looked up
+// in a directory that is opened once, so that every later question about that name, and the new file's
+// making and moving, concern that same directory, wherever it moves meanwhile.
+class COutputFile::CWrite {
 public:
-    CPlace() = default;
-    ~CPlace();
-    CPlace(const CPlace&) = delete;
-    CPlace& operator=(const CPlace&) = delete;
+    CWrite() = default;
+    ~CWrite();
+    CWrite(const CWrite&) = delete;
+    CWrite& operator=(const CWrite&) = delete;
 
     EOutputResult Open(const char* path, std::span<const CFileIdentity> keep);
     bool Write(std::span<const char> bytes);
     EOutputResult Commit();
 
 private:
-    bool Find(const char* path);
-    bool MayBeReplaced() const;
-    bool CreateNewFile(mode_t mode);
-    bool TakesOver() const;
-    bool ReadNewFile();
-    void RemoveNewFile();
-    void ForgetNewFile();
-    EOutputResult WriteInPlace() const;
+    enum class EReplacement { eReplaced, eWriteInPlace, eFailed };
 
+    // A directory that the write made, known by its own handle, so that only it is ever removed.
+    struct CMadeDirectory {
+        int m_nHandle = -1;
+        std::string m_strName{};
+        CFileIdentity m_Identity{};
+    };
+
+    void MakeDirectories(const char* path);
+    void RemoveMadeDirectories();
+    bool Find(const std::string& path);
+    bool MayBeReplaced() const;
+    EReplacement Replace();
+    bool CreateNewFile(mode_t mode);
+    bool MakeLikeEarlierFile(int earlier, const struct stat& status) const;
+    void RemoveNewFile();
+    EOutputResult WriteInPlace() const;
+    bool WriteRegularFile(int handle, const struct stat& file, bool& begun) const;
+    bool WriteHeldBack(int handle, bool& begun) const;
+
+    std::vector<CMadeDirectory> m_aMadeDirectories{};
     int m_nDirectory = -1;
     std::string m_strName{};
     bool m_bNameExists = false;
@@ -117,85 +241,114 @@ private:
     struct stat m_File {};
     std::vector<CFileIdentity> m_aKeep{};
 
-    // Without the signal, a write past the limit on a file's size would end the process instead of failing.
     struct sigaction m_PreviousFileSizeAction {};
     bool m_bFileSizeSignalIgnored = false;
 
+    std::string m_strObject{};
+    bool m_bOpened = false;
+    bool m_bCommitted = false;
+    bool m_bWritten = false;
     std::string m_strNewName{}; // while the new file exists
     int m_nNewFile = -1;        // while it is open
-    std::string m_strKept{};    // the bytes for a write in place
-    bool m_bFailed = false;
 };
 
-COutputFile::CPlace::~CPlace()
+COutputFile::CWrite::~CWrite()
 {
     RemoveNewFile();
+    if (!m_bWritten)
+        RemoveMadeDirectories();
+    for (const CMadeDirectory& directory : m_aMadeDirectories)
+        close(directory.m_nHandle);
     if (m_bFileSizeSignalIgnored)
         sigaction(SIGXFSZ, &m_PreviousFileSizeAction, nullptr);
     if (m_nDirectory != -1)
         close(m_nDirectory);
+    s_bOutputLives = false;
 }
 
-EOutputResult COutputFile::CPlace::Open(const char* path, std::span<const CFileIdentity> keep)
+EOutputResult COutputFile::CWrite::Open(const char* path, std::span<const CFileIdentity> keep)
 {
-    if (!Find(path))
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    m_bFileSizeSignalIgnored = sigaction(SIGXFSZ, &ignore, &m_PreviousFileSizeAction) == 0;
+
+    // Only once the directories exist can the system say what the path names.
+    MakeDirectories(path);
+    if (!Find(ToHostPath(path)))
         return EOutputResult::eFailed;
     m_aKeep.assign(keep.begin(), keep.end());
     if (m_bLeadsToFile && IsOneOf(m_File, keep))
         return EOutputResult::eRefused;
-
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    m_bFileSizeSignalIgnored = sigaction(SIGXFSZ, &ignore, &m_PreviousFileSizeAction) == 0;
-    if (!MayBeReplaced())
-        return EOutputResult::eDone;
-    if (!CreateNewFile(m_bNameExists ? m_Entry.st_mode & 0777 : 0666))
-        return errno == EACCES || errno == EPERM ? EOutputResult::eDone : EOutputResult::eFailed;
-    if (m_bNameExists && !TakesOver())
-        RemoveNewFile();
+    m_bOpened = true;
     return EOutputResult::eDone;
 }
 
-bool COutputFile::CPlace::Write(std::span<const char> bytes)
+bool COutputFile::CWrite::Write(std::span<const char> bytes)
 {
-    if (m_bFailed)
-        return false;
-    if (m_nNewFile != -1)
-        m_bFailed = !WriteAll(m_nNewFile, bytes);
-    else
-        m_strKept.append(bytes.data(), bytes.size());
-    return !m_bFailed;
+    if (m_bOpened && !m_bCommitted)
+        m_strObject.append(bytes.data(), bytes.size());
+    return m_bOpened && !m_bCommitted;
 }
 
-// Without the flush, a crash of the system soon after the move could leave the name on a file whose bytes
-// never reached the disk. Lack of room fails the write; where the move is refused for another reason, the
-// write in place may still be allowed.
-EOutputResult COutputFile::CPlace::Commit()
+EOutputResult COutputFile::CWrite::Commit()
 {
-    if (m_bFailed)
+    if (!m_bOpened || std::exchange(m_bCommitted, true))
         return EOutputResult::eFailed;
-    if (!m_strNewName.empty()) {
-        const bool flushed = fsync(m_nNewFile) == 0;
-        if (close(std::exchange(m_nNewFile, -1)) != 0 || !flushed)
-            return EOutputResult::eFailed;
-        if (renameat(m_nDirectory, m_strNewName.c_str(), m_nDirectory, m_strName.c_str()) == 0) {
-            ForgetNewFile();
-            return EOutputResult::eDone;
-        }
-        if (errno == ENOSPC || errno == EDQUOT || !ReadNewFile())
-            return EOutputResult::eFailed;
-        RemoveNewFile();
-    }
-    return WriteInPlace();
+    EOutputResult result = EOutputResult::eFailed;
+    const EReplacement replacement = MayBeReplaced() ? Replace() : EReplacement::eWriteInPlace;
+    if (replacement == EReplacement::eReplaced)
+        result = EOutputResult::eDone;
+    else if (replacement == EReplacement::eWriteInPlace)
+        result = WriteInPlace();
+    m_bWritten = result == EOutputResult::eDone;
+    return result;
 }
 
-bool COutputFile::CPlace::Find(const char* path)
+// A directory is made by its path, as the system reads it, and then opened without following a link, so that
+// what is held is what was made, or nothing.
+void COutputFile::CWrite::MakeDirectories(const char* path)
 {
-    const std::string hostPath = ToHostPath(path);
-    const size_t slash = hostPath.rfind('/');
-    const std::string directory =
-        slash == hostPath.npos ? "." : hostPath.substr(0, std::max<size_t>(slash, 1));
-    m_strName = slash == hostPath.npos ? hostPath : hostPath.substr(slash + 1);
+    const std::optional<std::vector<std::string>> directories = GetDirectoriesLeadingTo(path);
+    for (const std::string& directory : directories.value_or(std::vector<std::string>{})) {
+        const std::string hostPath = ToHostPath(directory);
+        if (mkdir(hostPath.c_str(), 0777) != 0)
+            continue;
+        CMadeDirectory made;
+        made.m_nHandle = RepeatIfInterrupted(
+            [&] { return open(hostPath.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+        struct stat status {};
+        if (made.m_nHandle == -1 || fstat(made.m_nHandle, &status) != 0) {
+            if (made.m_nHandle != -1)
+                close(made.m_nHandle);
+            continue;
+        }
+        made.m_strName = hostPath.substr(hostPath.rfind('/') + 1);
+        made.m_Identity = IdentityOf(status);
+        m_aMadeDirectories.push_back(std::move(made));
+    }
+}
+
+// Newest first, each from the directory that now holds it, and only where that name still leads to it.
+void COutputFile::CWrite::RemoveMadeDirectories()
+{
+    for (auto made = m_aMadeDirectories.rbegin(); made != m_aMadeDirectories.rend(); ++made) {
+        const int parent = RepeatIfInterrupted(
+            [&] { return openat(made->m_nHandle, "..", O_PATH | O_DIRECTORY | O_CLOEXEC); });
+        if (parent == -1)
+            continue;
+        struct stat status {};
+        if (fstatat(parent, made->m_strName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            IdentityOf(status) == made->m_Identity)
+            unlinkat(parent, made->m_strName.c_str(), AT_REMOVEDIR);
+        close(parent);
+    }
+}
+
+bool COutputFile::CWrite::Find(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string directory = slash == path.npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+    m_strName = slash == path.npos ? path : path.substr(slash + 1);
     if (m_strName.empty())
         return false;
     m_nDirectory =
@@ -218,28 +371,80 @@ bool COutputFile::CPlace::Find(const char* path)
 
 // A file in a directory with the sticky bit is another user's to keep: the system refuses some writes
 // there that a move would not meet.
-bool COutputFile::CPlace::MayBeReplaced() const
+bool COutputFile::CWrite::MayBeReplaced() const
 {
     if (!m_bNameExists)
         return true;
     struct stat directory {};
     return S_ISREG(m_Entry.st_mode) && m_Entry.st_nlink == 1 && fstat(m_nDirectory, &directory) == 0 &&
            (!(directory.st_mode & S_ISVTX) || m_Entry.st_uid == geteuid()) &&
-           faccessat(m_nDirectory, m_strName.c_str(), W_OK, AT_EACCESS) == 0;
+           faccessat(m_nDirectory, m_strName.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+}
+
+// The new file holds the bytes before it takes on the earlier file's owner, bits and attributes, since a
+// write by a user who is not root clears the set-user and set-group bits. Without the flush, a crash of the
+// system soon after the move could leave the name on a file whose bytes never reached the disk. Where the new
+// file lacks room, the earlier file may still have it.
+COutputFile::CWrite::EReplacement COutputFile::CWrite::Replace()
+{
+    // The earlier file is read, never written, and only if it is still the file that the name named.
+    int earlier = -1;
+    struct stat status {};
+    if (m_bNameExists) {
+        earlier = RepeatIfInterrupted([&] {
+            return openat(m_nDirectory, m_strName.c_str(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        });
+        if (earlier == -1)
+            return EReplacement::eWriteInPlace;
+        if (fstat(earlier, &status) != 0 || IdentityOf(status) != IdentityOf(m_Entry) ||
+            status.st_nlink != 1) {
+            close(earlier);
+            return EReplacement::eWriteInPlace;
+        }
+    }
+    const auto giveUp = [&](EReplacement otherwise) {
+        const int error = errno;
+        RemoveNewFile();
+        if (earlier != -1)
+            close(earlier);
+        if (IsLackOfRoom(error))
+            return m_bNameExists ? EReplacement::eWriteInPlace : EReplacement::eFailed;
+        return otherwise;
+    };
+
+    if (!CreateNewFile(m_bNameExists ? 0600 : 0666))
+        return giveUp(errno == EACCES || errno == EPERM ? EReplacement::eWriteInPlace
+                                                        : EReplacement::eFailed);
+    if (!WriteAll(m_nNewFile, m_strObject))
+        return giveUp(EReplacement::eFailed);
+    if (m_bNameExists && !MakeLikeEarlierFile(earlier, status))
+        return giveUp(EReplacement::eWriteInPlace);
+    const bool flushed = fsync(m_nNewFile) == 0;
+    if (close(std::exchange(m_nNewFile, -1)) != 0 || !flushed)
+        return giveUp(EReplacement::eFailed);
+    if (renameat(m_nDirectory, m_strNewName.c_str(), m_nDirectory, m_strName.c_str()) != 0)
+        return giveUp(EReplacement::eWriteInPlace);
+
+    // Once the new file has become the output, no signal is to remove it.
+    s_bNewFileExists = 0;
+    m_strNewName.clear();
+    if (earlier != -1)
+        close(earlier);
+    return EReplacement::eReplaced;
 }
 
 // With the signals held back, no signal can come between the making of the file and the note of its name.
 // A name too long to take the mark and a count of attempts is cut short. The count is there because a process
 // in another namespace may have the same number.
-bool COutputFile::CPlace::CreateNewFile(mode_t mode)
+bool COutputFile::CWrite::CreateNewFile(mode_t mode)
 {
     constexpr size_t kMaxCountLength = 4;
     constexpr int kMaxAttempts = 100;
     const std::string mark = ".incomplete-" + std::to_string(getpid());
     const std::string stem = m_strName.substr(0, NAME_MAX - mark.size() - kMaxCountLength) + mark;
 
-    sigset_t previous;
-    sigprocmask(SIG_BLOCK, &CatchEndingSignals(), &previous);
+    const CSignalsHeldBack heldBack;
     std::string name;
     for (int attempt = 1; attempt <= kMaxAttempts && m_nNewFile == -1; ++attempt) {
         name = attempt == 1 ? stem : stem + '-' + std::to_string(attempt);
@@ -250,76 +455,82 @@ bool COutputFile::CPlace::CreateNewFile(mode_t mode)
         if (m_nNewFile == -1 && errno != EEXIST)
             break;
     }
-    const int error = errno;
     if (m_nNewFile != -1) {
         m_strNewName = name;
         std::memcpy(s_aNewFileName, name.c_str(), name.size() + 1);
         s_nNewFileDirectory = m_nDirectory;
         s_bNewFileExists = 1;
     }
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
     return m_nNewFile != -1;
 }
 
-// The new file was made with the earlier one's permission bits, less those of the umask, so that it never
-// allows more than that one did.
-bool COutputFile::CPlace::TakesOver() const
+// Changes the new file, which only its owner may open yet, until it is the earlier one in all that users see,
+// and says whether it is. A change of owner clears the set-user and set-group bits, and so may a change of
+// the access list, which also sets the permission bits that it shows; so the bits come last. The access list
+// comes after the other attributes, since it may open the file to others.
+bool COutputFile::CWrite::MakeLikeEarlierFile(int earlier, const struct stat& status) const
 {
     constexpr mode_t kBits = 07777;
+    const std::optional<int> flags = ReadFlags(earlier);
+    const std::optional<int> madeFlags = ReadFlags(m_nNewFile);
+    if (!flags || !madeFlags)
+        return false;
+    const int wanted = (*madeFlags & ~kUserFlags) | (*flags & kUserFlags & ~kFlagsThatStopAMove);
+    if (wanted != *madeFlags)
+        ioctl(m_nNewFile, FS_IOC_SETFLAGS, &wanted);
+
     struct stat made {};
-    if (fstat(m_nNewFile, &made) != 0)
+    if (fstat(m_nNewFile, &made) != 0 || ((made.st_uid != status.st_uid || made.st_gid != status.st_gid) &&
+                                          fchown(m_nNewFile, status.st_uid, status.st_gid) != 0))
         return false;
-    const bool owned = made.st_uid == m_Entry.st_uid && made.st_gid == m_Entry.st_gid;
-    if (!owned && fchown(m_nNewFile, m_Entry.st_uid, m_Entry.st_gid) != 0)
-        return false;
-    // A change of owner clears the set-user and set-group bits.
-    if ((!owned || (made.st_mode & kBits) != (m_Entry.st_mode & kBits)) &&
-        (fchmod(m_nNewFile, m_Entry.st_mode & kBits) != 0 || fstat(m_nNewFile, &made) != 0))
-        return false;
-    return (made.st_mode & kBits) == (m_Entry.st_mode & kBits);
-}
 
-// For a write in place after all, once the move has been refused.
-bool COutputFile::CPlace::ReadNewFile()
-{
-    const int handle = RepeatIfInterrupted(
-        [&] { return openat(m_nDirectory, m_strNewName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY); });
-    if (handle == -1)
+    const std::optional<CAttributes> attributes = ReadAttributes(earlier);
+    const std::optional<CAttributes> madeAttributes = ReadAttributes(m_nNewFile);
+    if (!attributes || !madeAttributes)
         return false;
-    struct stat status {};
-    bool read = fstat(handle, &status) == 0;
-    m_strKept.resize(read ? static_cast<size_t>(status.st_size) : 0);
-    for (size_t done = 0; read && done < m_strKept.size();) {
-        const int count = RepeatIfInterrupted(
-            [&] { return pread(handle, m_strKept.data() + done, m_strKept.size() - done, done); });
-        read = count > 0;
-        done += read ? count : 0;
+    for (const auto& [name, value] : *madeAttributes) {
+        if (!FindAttribute(*attributes, name))
+            fremovexattr(m_nNewFile, name.c_str());
     }
-    close(handle);
-    return read;
+    const auto set = [&](const std::pair<std::string, std::string>& attribute) {
+        const auto* found = FindAttribute(*madeAttributes, attribute.first);
+        if (!found || found->second != attribute.second)
+            fsetxattr(m_nNewFile, attribute.first.c_str(), attribute.second.data(), attribute.second.size(),
+                      0);
+    };
+    for (const auto& attribute : *attributes) {
+        if (attribute.first != kAccessList)
+            set(attribute);
+    }
+    if (const auto* accessList = FindAttribute(*attributes, kAccessList))
+        set(*accessList);
+
+    if (fstat(m_nNewFile, &made) != 0 ||
+        ((made.st_mode & kBits) != (status.st_mode & kBits) &&
+         fchmod(m_nNewFile, status.st_mode & kBits) != 0) ||
+        fstat(m_nNewFile, &made) != 0)
+        return false;
+    const std::optional<int> finalFlags = ReadFlags(m_nNewFile);
+    return made.st_uid == status.st_uid && made.st_gid == status.st_gid &&
+           (made.st_mode & kBits) == (status.st_mode & kBits) && ReadAttributes(m_nNewFile) == attributes &&
+           finalFlags && (*finalFlags & kUserFlags) == (*flags & kUserFlags);
 }
 
-void COutputFile::CPlace::RemoveNewFile()
+void COutputFile::CWrite::RemoveNewFile()
 {
     if (m_nNewFile != -1)
         close(std::exchange(m_nNewFile, -1));
     if (!m_strNewName.empty()) {
         unlinkat(m_nDirectory, m_strNewName.c_str(), 0);
-        ForgetNewFile();
+        s_bNewFileExists = 0;
+        m_strNewName.clear();
     }
 }
 
-// Once the new file is gone, or has become the output, no signal is to remove it.
-void COutputFile::CPlace::ForgetNewFile()
-{
-    s_bNewFileExists = 0;
-    m_strNewName.clear();
-}
-
 // The file is opened as any program would open it, through a link if the name is one, and only then compared
-// with those to keep, since that is the file written.
-EOutputResult COutputFile::CPlace::WriteInPlace() const
+// with those to keep, since that is the file written. The object goes over the earlier bytes and the rest is
+// cut off, so that the room reserved is the room used.
+EOutputResult COutputFile::CWrite::WriteInPlace() const
 {
     // Without O_NONBLOCK a named pipe would hang the call before it could be refused.
     const int handle = RepeatIfInterrupted([&] {
@@ -334,21 +545,47 @@ EOutputResult COutputFile::CPlace::WriteInPlace() const
         close(handle);
         return opened ? EOutputResult::eRefused : EOutputResult::eFailed;
     }
-
-    // A signal that can be held back waits until the object is whole.
-    sigset_t previous;
-    sigprocmask(SIG_BLOCK, &CatchEndingSignals(), &previous);
+    bool begun = false;
     const bool regular = S_ISREG(file.st_mode);
-    const bool written = (!regular || ftruncate(handle, 0) == 0) && WriteAll(handle, m_strKept);
+    const bool written = regular ? WriteRegularFile(handle, file, begun) : WriteHeldBack(handle, begun);
     const bool closed = close(handle) == 0;
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
-    if (closed && written)
+    if (written && closed)
         return EOutputResult::eDone;
+
+    // The name is removed only where it still leads to the file, not through a link.
     struct stat entry {};
-    if (regular && fstatat(m_nDirectory, m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+    if (regular && (begun || !m_bLeadsToFile) &&
+        fstatat(m_nDirectory, m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(entry.st_mode) && IdentityOf(entry) == IdentityOf(file))
         unlinkat(m_nDirectory, m_strName.c_str(), 0);
     return EOutputResult::eFailed;
+}
+
+// Not into the file that the messages go to, and only once the whole object is sure to fit. Where the file
+// system can lock or reserve room, it is asked to; where it cannot, the write goes ahead without.
+bool COutputFile::CWrite::WriteRegularFile(int handle, const struct stat& file, bool& begun) const
+{
+    struct stat messages {};
+    if (fstat(STDOUT_FILENO, &messages) == 0 && S_ISREG(messages.st_mode) &&
+        IdentityOf(messages) == IdentityOf(file))
+        return false;
+    RepeatIfInterrupted([&] { return flock(handle, LOCK_EX); });
+    const off_t size = static_cast<off_t>(m_strObject.size());
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(size) > limit.rlim_cur)
+        return false;
+    if (RepeatIfInterrupted([&] { return fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, size); }) != 0 &&
+        errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+    return WriteHeldBack(handle, begun) && ftruncate(handle, size) == 0;
+}
+
+bool COutputFile::CWrite::WriteHeldBack(int handle, bool& begun) const
+{
+    const CSignalsHeldBack heldBack;
+    begun = true;
+    return WriteAll(handle, m_strObject);
 }
 
 COutputFile::COutputFile() = default;
@@ -356,18 +593,22 @@ COutputFile::~COutputFile() = default;
 
 EOutputResult COutputFile::Open(const char* path, std::span<const CFileIdentity> keep)
 {
-    m_pPlace = std::make_unique<CPlace>();
-    return m_pPlace->Open(path, keep);
+    m_pWrite.reset();
+    if (s_bOutputLives)
+        return EOutputResult::eFailed;
+    s_bOutputLives = true;
+    m_pWrite = std::make_unique<CWrite>();
+    return m_pWrite->Open(path, keep);
 }
 
 bool COutputFile::Write(std::span<const char> bytes)
 {
-    return m_pPlace && m_pPlace->Write(bytes);
+    return m_pWrite && m_pWrite->Write(bytes);
 }
 
 EOutputResult COutputFile::Commit()
 {
-    return m_pPlace ? m_pPlace->Commit() : EOutputResult::eFailed;
+    return m_pWrite ? m_pWrite->Commit() : EOutputResult::eFailed;
 }
 
 } // namespace Platform

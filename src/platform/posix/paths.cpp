@@ -60,6 +60,22 @@ std::string GetFullPath(std::string_view path)
     return directory.empty() ? std::string(path) : Normalize(JoinPath(directory, path), '/');
 }
 
+std::optional<std::vector<std::string>> GetDirectoriesLeadingTo(std::string_view path)
+{
+    const auto findSeparator = [&](size_t from) { return path.find_first_of(kSeparators, from); };
+    size_t start = 0;
+    if (path.starts_with("\\\\")) {
+        const size_t serverEnd = findSeparator(2);
+        start = serverEnd == path.npos ? path.npos : findSeparator(serverEnd + 1);
+        if (start == path.npos)
+            return std::nullopt;
+    }
+    std::vector<std::string> directories;
+    for (size_t end = findSeparator(start + 1); end != path.npos; end = findSeparator(end + 1))
+        directories.emplace_back(path.substr(0, end));
+    return directories;
+}
+
 std::string GetWorkingDirectory()
 {
     char path[PATH_MAX];
