@@ -2,7 +2,6 @@
 
 #include "foundation/text.h"
 #include "foundation/translation.h"
-#include "frontend/line_directive.h"
 #include "frontend/parser/verbs.h"
 #include "platform/paths.h"
 
@@ -69,8 +68,8 @@ bool CCompiler::OpenSource(const char* sourcePath, std::string_view directory)
 }
 
 // include . string
-// This may stand between any two tokens, and no state sees either word. A name that does not start at a root
-// is relative to the working directory, not to the file that holds it.
+// This may stand between any two tokens, and no state sees either word. A name starts at a root as a path of
+// the command line does, and is otherwise relative to the working directory, not to the file that holds it.
 bool CCompiler::OpenInclude(std::string_view directory)
 {
     m_Tokenizer.GetNextToken();
@@ -80,7 +79,7 @@ bool CCompiler::OpenInclude(std::string_view directory)
         problem = "Expected file name";
     else if (m_Tokenizer.GetFileCount() >= CTokenizer::kMaxOpenFiles)
         problem = "Includes nested too deeply";
-    else if (OpenFile(StartsAtRoot(name) ? name : Platform::JoinPath(directory, name), directory))
+    else if (OpenFile(Platform::IsAbsolutePath(name) ? name : Platform::JoinPath(directory, name), directory))
         return true;
 
     Report("error", problem, Token().GetName());

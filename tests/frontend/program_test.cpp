@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -226,6 +227,34 @@ TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
 {
     WriteWholeFile("sub/main.oc", "include \"s.oc\"");
     EXPECT_EQ(Run({"-nologo", m_strHere + "/sub/main.oc", "s.oco"}, 0), kNoWarnings);
+}
+
+// A backslash is a separator of folders, so a path that starts with one starts at the root: on the command
+// line, in an include and in the name of #line alike. Messages name an include as it was written.
+TEST_F(ProgramTest, APathThatStartsWithABackslashStartsAtTheRoot)
+{
+    std::string here = m_strHere;
+    std::ranges::replace(here, '/', '\\');
+    std::string quoted = here;
+    for (size_t next = 0; (next = quoted.find('\\', next)) != quoted.npos; next += 2)
+        quoted.insert(next, 1, '\\');
+    WriteWholeFile("sub/part.inc", "int i;\n");
+    WriteWholeFile("sub/bad.inc", "\nint;\n");
+    WriteWholeFile("main.oc", "unit \"1\" {\ninclude \"" + quoted + "\\\\sub\\\\part.inc\"\n}");
+    WriteWholeFile("bad.oc", "unit \"1\" {\ninclude \"" + quoted + "\\\\sub\\\\bad.inc\"\n}");
+    WriteWholeFile("here.oc", "unit \"1\" {\ninclude \"\\\\sub\\\\part.inc\"\n}");
+    WriteWholeFile("line.oc", "unit \"1\" {\n#line 7 \"\\\\made\\\\x.oc\"\nint;\n}");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"main.oc", kNoWarnings},
+        {here + "\\main.oc", kNoWarnings},
+        {"bad.oc", here + "\\sub\\bad.inc(2) : error C0000: Expected variable name \n"},
+        {"here.oc", m_strHere + R"(/here.oc(2) : error C0101: File not found '\sub\part.inc')"
+                                "\n"},
+        {"line.oc", "/made/x.oc(7) : error C0000: Expected variable name \n"},
+    };
+    for (const auto& [source, messages] : cases)
+        EXPECT_EQ(Run({"-nologo", source, "s.oco"}, messages == kNoWarnings ? 0 : 1), messages) << source;
 }
 
 TEST_F(ProgramTest, ReadsTheTranslationFilesBesideTheExecutable)
