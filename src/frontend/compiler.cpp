@@ -18,6 +18,13 @@ void PrintFileMessage(std::FILE* messages, const char* file, int line, const cha
                  severity, message, EscapeControlCharacters(subject).c_str());
 }
 
+// What messages call a file: its name where that starts at a root, and otherwise the working directory
+// followed by the name.
+std::string GetFullName(const char* name, std::string_view directory)
+{
+    return Platform::IsAbsolutePath(name) ? name : Platform::JoinPath(directory, name);
+}
+
 bool NeedsTranslation(std::string_view text)
 {
     return text.find_first_not_of("0123456789") != text.npos;
@@ -59,11 +66,10 @@ bool CCompiler::Parse(const char* sourcePath)
 
 bool CCompiler::OpenSource(const char* sourcePath, std::string_view directory)
 {
-    const std::string path =
-        Platform::IsAbsolutePath(sourcePath) ? sourcePath : Platform::JoinPath(directory, sourcePath);
-    if (OpenFile(path, directory))
+    if (OpenFile(sourcePath, directory))
         return true;
-    PrintFileMessage(m_pMessages, path.c_str(), 0, "error", "File not found", sourcePath);
+    PrintFileMessage(m_pMessages, GetFullName(sourcePath, directory).c_str(), 0, "error", "File not found",
+                     sourcePath);
     return false;
 }
 
@@ -79,18 +85,20 @@ bool CCompiler::OpenInclude(std::string_view directory)
         problem = "Expected file name";
     else if (m_Tokenizer.GetFileCount() >= CTokenizer::kMaxOpenFiles)
         problem = "Includes nested too deeply";
-    else if (OpenFile(Platform::IsAbsolutePath(name) ? name : Platform::JoinPath(directory, name), directory))
+    else if (OpenFile(name, directory))
         return true;
 
     Report("error", problem, Token().GetName());
     return false;
 }
 
-bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
+// The file is opened by its name, which reaches it from the working directory even where a folder above that
+// may not be searched, and messages call it by its full name.
+bool CCompiler::OpenFile(const char* name, std::string_view directory)
 {
-    if (!m_Tokenizer.Open(path.c_str(), directory))
+    if (!m_Tokenizer.Open(name, directory, GetFullName(name, directory).c_str()))
         return false;
-    AddInput(path.c_str());
+    AddInput(name);
     return true;
 }
 
