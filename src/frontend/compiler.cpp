@@ -2,7 +2,6 @@
 
 #include "foundation/text.h"
 #include "foundation/translation.h"
-#include "frontend/line_directive.h"
 #include "frontend/parser/verbs.h"
 #include "platform/paths.h"
 
@@ -17,6 +16,13 @@ void PrintFileMessage(std::FILE* messages, const char* file, int line, const cha
 {
     std::fprintf(messages, "%s(%d) : %s C0101: %s '%s'\n", EscapeControlCharacters(file).c_str(), line,
                  severity, message, EscapeControlCharacters(subject).c_str());
+}
+
+// What messages call a file: its name where that starts at a root, and otherwise the working directory
+// followed by the name.
+std::string GetFullName(const char* name, std::string_view directory)
+{
+    return Platform::IsAbsolutePath(name) ? name : Platform::JoinPath(directory, name);
 }
 
 bool NeedsTranslation(std::string_view text)
@@ -60,17 +66,16 @@ bool CCompiler::Parse(const char* sourcePath)
 
 bool CCompiler::OpenSource(const char* sourcePath, std::string_view directory)
 {
-    const std::string path =
-        Platform::IsAbsolutePath(sourcePath) ? sourcePath : Platform::JoinPath(directory, sourcePath);
-    if (OpenFile(path, directory))
+    if (OpenFile(sourcePath, directory))
         return true;
-    PrintFileMessage(m_pMessages, path.c_str(), 0, "error", "File not found", sourcePath);
+    PrintFileMessage(m_pMessages, GetFullName(sourcePath, directory).c_str(), 0, "error", "File not found",
+                     sourcePath);
     return false;
 }
 
 // include . string
-// This may stand between any two tokens, and no state sees either word. A name that does not start at a root
-// is relative to the working directory, not to the file that holds it.
+// This may stand between any two tokens, and no state sees either word. A name starts at a root as a path of
+// the command line does, and is otherwise relative to the working directory, not to the file that holds it.
 bool CCompiler::OpenInclude(std::string_view directory)
 {
     m_Tokenizer.GetNextToken();
@@ -80,16 +85,18 @@ bool CCompiler::OpenInclude(std::string_view directory)
         problem = "Expected file name";
     else if (m_Tokenizer.GetFileCount() >= CTokenizer::kMaxOpenFiles)
         problem = "Includes nested too deeply";
-    else if (OpenFile(StartsAtRoot(name) ? name : Platform::JoinPath(directory, name), directory))
+    else if (OpenFile(name, directory))
         return true;
 
     Report("error", problem, Token().GetName());
     return false;
 }
 
-bool CCompiler::OpenFile(const std::string& path, std::string_view directory)
+// The file is opened by its name, which reaches it from the working directory even where a folder above that
+// may not be searched, and messages call it by its full name.
+bool CCompiler::OpenFile(const char* name, std::string_view directory)
 {
-    if (!m_Tokenizer.Open(path.c_str(), directory))
+    if (!m_Tokenizer.Open(name, directory, GetFullName(name, directory).c_str()))
         return false;
     AddInput(m_Tokenizer.GetFileIdentity());
     return true;

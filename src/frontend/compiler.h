@@ -77,7 +77,7 @@ private:
     // The driver.
     bool OpenSource(const char* sourcePath, std::string_view directory);
     bool OpenInclude(std::string_view directory);
-    bool OpenFile(const std::string& path, std::string_view directory);
+    bool OpenFile(const char* name, std::string_view directory);
     void WarnIfUntranslated();
     void GuardProgress();
     bool Generate();

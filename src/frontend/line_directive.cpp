@@ -82,11 +82,6 @@ std::string Unquote(std::string_view name)
 
 } // namespace
 
-bool StartsAtRoot(std::string_view name)
-{
-    return Platform::IsAbsolutePath(name) && !name.starts_with('\\');
-}
-
 std::optional<CLineDirective> ParseLineDirective(std::string_view text)
 {
     text = UpToNul(text);
@@ -108,5 +103,6 @@ std::string ResolveLineName(std::string_view name, std::string_view baseDirector
     if (path.empty())
         return path;
 
-    return Platform::GetFullPath(StartsAtRoot(path) ? path : Platform::JoinPath(baseDirectory, path));
+    return Platform::GetFullPath(Platform::IsAbsolutePath(path) ? path
+                                                                : Platform::JoinPath(baseDirectory, path));
 }

@@ -16,11 +16,7 @@ struct CLineDirective {
 // Reads "#line NUMBER" or "#line NUMBER NAME", and gives nothing for any other text.
 std::optional<CLineDirective> ParseLineDirective(std::string_view text);
 
-// Whether a file named in a source, by #line or include, is found from a root rather than from a base
-// directory: the name starts with a drive or a slash. A backslash without a drive before it starts at the
-// base directory, as it always has.
-bool StartsAtRoot(std::string_view name);
-
-// The full path that a directive's name stands for. The name may be in quotes, with its backslashes doubled
-// and a quote in it written as \".
+// The full path that a directive's name stands for: from the root where the name starts with a separator or a
+// drive, as a path of the command line does, and otherwise from the base directory. The name may be in
+// quotes, with its backslashes doubled and a quote in it written as \".
 std::string ResolveLineName(std::string_view name, std::string_view baseDirectory);

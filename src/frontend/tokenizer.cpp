@@ -83,13 +83,13 @@ bool ReadText(const char* path, CSourceFile& file)
 
 } // namespace
 
-bool CTokenizer::Open(const char* path, std::string_view baseDirectory)
+bool CTokenizer::Open(const char* path, std::string_view baseDirectory, const char* name)
 {
     auto file = std::make_unique<CSourceFile>();
     if (!ReadText(path, *file))
         return false;
 
-    file->m_strPath = path;
+    file->m_strPath = name ? name : path;
     file->m_strBaseDir = baseDirectory;
     m_pCurrentFile = file.get();
     m_aFiles.Add(std::move(file));

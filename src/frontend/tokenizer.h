@@ -35,9 +35,9 @@ class CTokenizer {
 public:
     static constexpr int kMaxOpenFiles = 512;
 
-    // Tokens come from this file until it ends, and then from the one before it again. A failure changes
-    // nothing. The members below need one open file.
-    bool Open(const char* path, std::string_view baseDirectory);
+    // Tokens come from this file until it ends, and then from the one before it again. Messages call it
+    // `name`, or `path` where there is none. A failure changes nothing. The members below need one open file.
+    bool Open(const char* path, std::string_view baseDirectory, const char* name = nullptr);
 
     // The end of the first file is a token that keeps the text and line of the one before it.
     void GetNextToken();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +228,77 @@ TEST_F(ProgramTest, FindsAnAbsoluteSourceAndItsIncludesInTheWorkingDirectory)
 {
     WriteWholeFile("sub/main.oc", "include \"s.oc\"");
     EXPECT_EQ(Run({"-nologo", m_strHere + "/sub/main.oc", "s.oco"}, 0), kNoWarnings);
+}
+
+// On a shared machine a folder above the working directory may be closed to the user, who still reaches the
+// files in it by their own names. Messages give the full paths all the same, and the compile knows what it
+// read. Root may search any folder, so the compiler runs as another user.
+TEST_F(ProgramTest, ReadsItsFilesWhereAFolderAboveMayNotBeSearched)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to run the compiler as another user";
+    const Arguments asOtherUser = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    Arguments probe = asOtherUser;
+    probe.push_back("true");
+    if (RunProcess(probe).m_nExitCode != 0)
+        GTEST_SKIP() << "setpriv cannot run a program as another user here";
+    ASSERT_EQ(chmod(".", 0755), 0);
+    std::filesystem::create_directory("bin");
+    std::filesystem::copy_file(m_strProgram, "bin/orvanc");
+    m_strProgram = m_strHere + "/bin/orvanc";
+    WriteWholeFile("a/b/s.oc", "unit \"1\" {\ninclude \"lib.inc\"\n}");
+    WriteWholeFile("a/b/lib.inc", "int i;\n");
+    WriteWholeFile("a/b/bad.oc", "unit \"1\" {\ninclude \"bad.inc\"\n}");
+    WriteWholeFile("a/b/bad.inc", "\nint;\n");
+    // The user's own, so that only the compile keeps it from writing over what it read.
+    for (const auto& entry : std::filesystem::directory_iterator("a/b"))
+        ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown("a/b", 65534, 65534), 0);
+    std::filesystem::current_path("a/b");
+    ASSERT_EQ(chmod("..", 0), 0);
+
+    const std::string here = m_strHere + "/a/b/";
+    const std::pair<Arguments, std::string> cases[] = {
+        {{"s.oc", "s.oco"}, kNoWarnings},
+        {{"-noresult", "bad.oc", "s.oco"}, here + "bad.inc(2) : error C0000: Expected variable name \n"},
+        {{"-noresult", "none.oc", "s.oco"}, here + "none.oc(0) : error C0101: File not found 'none.oc'\n"},
+        {{"s.oc", "lib.inc"}, "lib.inc(0) : error C0101: Cannot write over a source file 'lib.inc'\n"},
+    };
+    for (const auto& [arguments, messages] : cases) {
+        Arguments command = arguments;
+        command.insert(command.begin(), "-nologo");
+        EXPECT_EQ(Run(command, messages == kNoWarnings ? 0 : 1, asOtherUser), messages);
+    }
+    EXPECT_NE(ReadHeader("s.oco"), "unreadable");
+    EXPECT_EQ(ReadWholeFile("lib.inc"), "int i;\n");
+}
+
+// A backslash is a separator of folders, so a path that starts with one starts at the root: on the command
+// line, in an include and in the name of #line alike. Messages name an include as it was written.
+TEST_F(ProgramTest, APathThatStartsWithABackslashStartsAtTheRoot)
+{
+    std::string here = m_strHere;
+    std::ranges::replace(here, '/', '\\');
+    std::string quoted = here;
+    for (size_t next = 0; (next = quoted.find('\\', next)) != quoted.npos; next += 2)
+        quoted.insert(next, 1, '\\');
+    WriteWholeFile("sub/part.inc", "int i;\n");
+    WriteWholeFile("sub/bad.inc", "\nint;\n");
+    WriteWholeFile("main.oc", "unit \"1\" {\ninclude \"" + quoted + "\\\\sub\\\\part.inc\"\n}");
+    WriteWholeFile("bad.oc", "unit \"1\" {\ninclude \"" + quoted + "\\\\sub\\\\bad.inc\"\n}");
+    WriteWholeFile("here.oc", "unit \"1\" {\ninclude \"\\\\sub\\\\part.inc\"\n}");
+    WriteWholeFile("line.oc", "unit \"1\" {\n#line 7 \"\\\\made\\\\x.oc\"\nint;\n}");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"main.oc", kNoWarnings},
+        {here + "\\main.oc", kNoWarnings},
+        {"bad.oc", here + "\\sub\\bad.inc(2) : error C0000: Expected variable name \n"},
+        {"here.oc", m_strHere + R"(/here.oc(2) : error C0101: File not found '\sub\part.inc')"
+                                "\n"},
+        {"line.oc", "/made/x.oc(7) : error C0000: Expected variable name \n"},
+    };
+    for (const auto& [source, messages] : cases)
+        EXPECT_EQ(Run({"-nologo", source, "s.oco"}, messages == kNoWarnings ? 0 : 1), messages) << source;
 }
 
 TEST_F(ProgramTest, ReadsTheTranslationFilesBesideTheExecutable)

@@ -125,7 +125,7 @@ TEST_F(TokenizerTest, LineDirectiveRenamesTheFile)
         {R"("c:\\dir\\\\file.src")", R"(c:\dir\file.src)"},
         {R"("/usr/src/x.oc")", "/usr/src/x.oc"},
         {R"("sub\\..\\lib\\x.oc" 2)", "/base/lib/x.oc"},
-        {R"("\\lib\\x.oc")", "/base/lib/x.oc"},
+        {R"("\\lib\\x.oc")", "/lib/x.oc"},
         {"bare.oc", "/base/bare.oc"},
         {R"("two words.oc")", "/base/two words.oc"},
         {R"("dir with blank/f.oc" 2 3)", "/base/dir with blank/f.oc"},
