@@ -27,13 +27,13 @@ enum class EOutputResult {
 //
 // A write in place, everywhere else: through a link, onto a device, into every hard link, into a file that is
 // mounted there, into another user's file, and where the directory takes no new file or the new file cannot
-// be made the earlier one. A write in place waits for any other on the same file. Into a regular file, it
-// begins only once the whole object is sure to fit: within the limit on a file's size, and with its room
-// reserved where the file system can reserve it. A failed write thus leaves the earlier file as it was; only
-// a failure of the disk itself, or a signal that cannot be caught, can cut it short, and a regular file that
-// is cut short or was made by the write is then removed. Lack of room for the new file of a replacement
-// leads to a write in place. A write in place never goes into the regular file that the process's standard
-// output writes to, and pipes are not written at all.
+// be made the earlier one. Lack of room for the new file of a replacement leads to a write in place too. Into
+// a regular file, a write in place waits for any other on the same file, and begins only once the whole
+// object is sure to fit: within the limit on a file's size, and with its room reserved where the file system
+// can reserve it. A failed write thus leaves the earlier file as it was. Only a failure of the disk itself,
+// or a signal that cannot be caught, can cut it short; the name is then removed where it is that file itself,
+// and so is a file that the write made. Pipes and directories are not written, nor is the regular file that
+// the process's standard output writes to.
 //
 // The directories that lead to the file are made as needed. Those that were made are removed again, where
 // they are still empty, when nothing is written; a signal may leave them.

@@ -190,6 +190,14 @@ TEST_F(ProgramTest, AWriteThatFailsLeavesTheEarlierObject)
                                                                     std::filesystem::perms::group_read);
 }
 
+// Written there, the object would be mixed with the messages.
+TEST_F(ProgramTest, TheObjectNeverGoesIntoTheFileOfTheMessages)
+{
+    EXPECT_EQ(Run({"s.oc", "/dev/stdout"}, 1, {"sh", "-c", "exec \"$@\" > messages", "sh"}), "");
+    EXPECT_EQ(ReadWholeFile("messages"),
+              kBanner + "/dev/stdout(0) : error C0101: Cannot write file '/dev/stdout'\n");
+}
+
 TEST_F(ProgramTest, AnObjectReachedThroughALinkIsWrittenWhereTheLinkLeads)
 {
     std::filesystem::create_symlink("real/s.oco", "link.oco");
