@@ -646,7 +646,7 @@ TEST_F(OutputFile, NothingIsReadBackByName)
 TEST_F(OutputFile, ABurstOfOneSignalLeavesNoNewFile)
 {
     WriteWholeFile("out", "earlier");
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 100; ++round) {
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         const pid_t child = fork();
