@@ -18,6 +18,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -300,31 +301,113 @@ TEST(Facts, TheLimitsAreThoseOfTheCompiler)
         << meaning;
 }
 
-// The figures of the document are the most that compiles, in the body of a state.
+// A form of the table of nesting, with COUNT of what the row counts; a `return` with a value begins with
+// RETURNING.
+using Form = std::function<std::string(int count, const std::string& returning)>;
+
+std::string Sum(int count)
+{
+    return "i" + Repeat(" + i", count - 1);
+}
+
+std::string Parenthesized(int count)
+{
+    return Repeat("(", count) + "i" + Repeat(")", count);
+}
+
+Form Nested(std::string_view inner)
+{
+    return [=](int count, const std::string&) {
+        return Repeat("{", count) + std::string(inner) + Repeat("}", count);
+    };
+}
+
+Form Chain(std::string_view branch)
+{
+    return [=](int count, const std::string&) {
+        return "if (i) " + std::string(branch) + Repeat(" else if (i) " + std::string(branch), count - 1);
+    };
+}
+
+Form Around(std::string_view before, std::string (*inner)(int), std::string_view after, int fewer = 0)
+{
+    return [=](int count, const std::string&) {
+        return std::string(before) + inner(count - fewer) + std::string(after);
+    };
+}
+
+// By the first cell of each row.
+const std::map<std::string, std::vector<Form>> kNestingForms = {
+    {"Empty blocks nested, `{{…}}`", {Nested("")}},
+    {"Blocks nested around `i;`", {Nested("i;")}},
+    {"Blocks nested around `++i;` or `i = 1;`", {Nested("++i;"), Nested("i = 1;")}},
+    {"Branches of a chain `if (i) {} else if (i) {} …`", {Chain("{}")}},
+    {"Branches of a chain `if (i) i = 1; else if (i) i = 1; …`", {Chain("i = 1;")}},
+    {"Operands of `i + i + … + i` as a statement, a condition or the value of `return`",
+     {Around("", Sum, ";"), Around("if (", Sum, ") {}"), Around("while (", Sum, ") {}"),
+      Around("do {} while (", Sum, ");"), Around("for (; ", Sum, ";) {}"),
+      [](int count, const std::string& returning) { return returning + Sum(count) + ";"; }}},
+    {"Operands of `i + i + … + i` after `=`, as an argument or as an index",
+     {Around("i = ", Sum, ";"), Around("Trace(", Sum, ");"), Around("a[", Sum, "];")}},
+    {"Parentheses open at once, `((…(i)…))`",
+     // The parenthesis of a call is one of them.
+     {Around("", Parenthesized, ";"), Around("i = ", Parenthesized, ";"),
+      Around("Trace(", Parenthesized, ");", 1)}},
+};
+
+// The head of a routine, how its value of `return` begins, and how many levels fewer than a state it holds.
+struct CRoutine {
+    const char* m_pHead = "";
+    const char* m_pReturn = "";
+    int m_nFewer = 0;
+};
+
+constexpr CRoutine kRoutines[] = {
+    {"state S", "return S, ", 0},
+    {"event OnHit()", "return ", 0},
+    {"command Initialize()", "return ", 0},
+    {"function int F()", "return ", 1},
+};
+
+// Each figure is the most that compiles, and one more fails.
 TEST(Facts, NestingEndsWhereTheDocumentSays)
 {
     const std::string document = NormalizeSpace(ReadDocument("docs/language.md"));
-    std::smatch match;
-    ASSERT_TRUE(
-        std::regex_search(document, match,
-                          std::regex("holds blocks nested ([0-9,]+) deep, a chain of at most ([0-9,]+) "
-                                     "branches of `if` and `else if`, or an expression of at most "
-                                     "([0-9,]+) operands")));
-    const auto blocks = [](int count) { return Repeat("{", count) + Repeat("}", count); };
-    const auto chain = [](int count) { return "if (i) i = 1;" + Repeat(" else if (i) i = 1;", count - 1); };
-    const auto expression = [](int count) { return "i = i" + Repeat(" + i", count - 1) + ";"; };
-    const std::pair<std::function<std::string(int)>, int> cases[] = {
-        {blocks, ReadNumber(match[1])}, {chain, ReadNumber(match[2])}, {expression, ReadNumber(match[3])}};
-    for (const auto& [make, most] : cases) {
-        for (const int count : {most, most + 1}) {
-            const std::string source = "unit \"1\" { state S { int i;\n" + make(count) + "\nreturn S; } }";
-            const std::string messages = CCompiledSource(source).GetMessages();
-            if (count == most)
-                EXPECT_EQ(messages, "") << count;
-            else
-                EXPECT_TRUE(messages.ends_with("(2) : error C0000: Internal compiler error \n")) << messages;
+    EXPECT_NE(
+        document.find("The body of a state, an event or a command holds these at most, and the body of a "
+                      "function one fewer of each:"),
+        document.npos);
+
+    const std::vector<CTable> tables = FindTables({"Form", "Most"}, {"docs/language.md"});
+    ASSERT_EQ(tables.size(), 1u);
+    Words listed;
+    for (const Cells& row : tables[0].m_aRows) {
+        listed.insert(row[0]);
+        const auto forms = kNestingForms.find(row[0]);
+        if (forms == kNestingForms.end())
+            continue;
+        for (const CRoutine& routine : kRoutines) {
+            const int most = ReadNumber(row[1]) - routine.m_nFewer;
+            for (const Form& form : forms->second) {
+                for (const int count : {most, most + 1}) {
+                    const std::string source = "unit \"1\" { " + std::string(routine.m_pHead) +
+                                               " { int i, a[];\n" + form(count, routine.m_pReturn) + "\n" +
+                                               routine.m_pReturn + "0; } }";
+                    const std::string messages = CCompiledSource(source).GetMessages();
+                    const std::string beginning = source.substr(0, source.find('\n') + 40);
+                    if (count == most)
+                        EXPECT_EQ(messages, "") << beginning;
+                    else
+                        EXPECT_TRUE(messages.ends_with("(2) : error C0000: Internal compiler error \n"))
+                            << beginning << " gives " << messages;
+                }
+            }
         }
     }
+    Words known;
+    for (const auto& [name, forms] : kNestingForms)
+        known.insert(name);
+    EXPECT_EQ(listed, known);
 }
 
 } // namespace
