@@ -285,6 +285,20 @@ TEST_F(MessagesTest, TheMessagesBesideTheErrorsArePrintedAsTheTablesSpellThem)
     }
 }
 
+// As the README says beside its table of options.
+TEST_F(MessagesTest, AWordThatIsNoOptionBeginsThePaths)
+{
+    const CProcessResult unknown = Run({"-x", "s.oc"});
+    EXPECT_EQ(unknown.m_nExitCode, 1);
+    EXPECT_TRUE(unknown.m_strOutput.ends_with("File not found '-x'\n")) << unknown.m_strOutput;
+
+    const CProcessResult late = Run({"s.oc", "-nologo"});
+    EXPECT_EQ(late.m_nExitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file("-nologo"));
+    EXPECT_EQ(Run({"s.oc", "-nologo", "s.oco"}).m_strOutput, "Invalid parameters\n");
+    EXPECT_TRUE(Run({"-g", "s.oc", "s.oco"}).m_strOutput.ends_with("Invalid guid s.oc\n"));
+}
+
 TEST(Facts, TheLimitsAreThoseOfTheCompiler)
 {
     const std::string document = NormalizeSpace(ReadDocument("docs/language.md"));
