@@ -139,6 +139,17 @@ int ReadNumber(std::string digits)
     return std::stoi(digits);
 }
 
+// What the first has and the second lacks, a line each, to explain a failure.
+std::string Without(const Words& all, const Words& some)
+{
+    std::string rest;
+    for (const std::string& word : all) {
+        if (!some.contains(word))
+            rest += "\n    " + word;
+    }
+    return rest;
+}
+
 std::string WithThousands(int number)
 {
     std::string text = std::to_string(number);
@@ -184,7 +195,8 @@ TEST(Facts, TheTableOfOptionsHasEveryOption)
                 listed.insert(option.substr(0, option.find(' ')));
         }
     }
-    EXPECT_EQ(listed, options);
+    EXPECT_EQ(listed, options) << "Not listed:" << Without(options, listed)
+                               << "\nNo option:" << Without(listed, options);
 }
 
 // The messages that are no errors of the parser, and the words of a command line that prints each. The
@@ -232,7 +244,8 @@ TEST(Facts, TheTablesOfMessagesHaveEveryMessageAndNoOther)
     }
     const Words once(listed.begin(), listed.end());
     EXPECT_EQ(once.size(), listed.size()) << "a message has two rows";
-    EXPECT_EQ(once, messages);
+    EXPECT_EQ(once, messages) << "In no table:" << Without(messages, once)
+                              << "\nNo message:" << Without(once, messages);
 
     const std::string document = ReadDocument("docs/language.md");
     EXPECT_NE(document.find("\n### " + std::string(GetErrorText(eErrorInternal)) + "\n"), document.npos);
@@ -421,7 +434,7 @@ TEST(Facts, NestingEndsWhereTheDocumentSays)
     Words known;
     for (const auto& [name, forms] : kNestingForms)
         known.insert(name);
-    EXPECT_EQ(listed, known);
+    EXPECT_EQ(listed, known) << "No form:" << Without(listed, known) << "\nNo row:" << Without(known, listed);
 }
 
 } // namespace
