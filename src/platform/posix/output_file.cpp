@@ -26,6 +26,7 @@
 namespace Platform {
 namespace {
 
+using Posix::CHandle;
 using Posix::IdentityOf;
 using Posix::RepeatIfInterrupted;
 using Posix::ToHostPath;
@@ -215,25 +216,25 @@ private:
 
     // A directory that the write made, known by its own handle, so that only it is ever removed.
     struct CMadeDirectory {
-        int m_nHandle = -1;
+        CHandle m_Handle{};
         std::string m_strName{};
         CFileIdentity m_Identity{};
     };
 
     void MakeDirectories(const char* path);
-    void RemoveMadeDirectories();
+    void RemoveMadeDirectories() const;
     bool Find(const std::string& path);
     bool MayBeReplaced() const;
     EReplacement Replace();
     bool CreateNewFile(mode_t mode);
-    bool MakeLikeEarlierFile(int earlier, const struct stat& status) const;
+    bool MakeLikeEarlierFile(const CHandle& earlier, const struct stat& status) const;
     void RemoveNewFile();
     EOutputResult WriteInPlace() const;
-    bool WriteRegularFile(int handle, const struct stat& file, bool& begun) const;
-    bool WriteHeldBack(int handle, bool& begun) const;
+    bool WriteRegularFile(const CHandle& handle, const struct stat& file, bool& begun) const;
+    bool WriteHeldBack(const CHandle& handle, bool& begun) const;
 
     std::vector<CMadeDirectory> m_aMadeDirectories{};
-    int m_nDirectory = -1;
+    CHandle m_Directory{};
     std::string m_strName{};
     bool m_bNameExists = false;
     struct stat m_Entry {}; // the name itself, which may be a link
@@ -249,7 +250,7 @@ private:
     bool m_bCommitted = false;
     bool m_bWritten = false;
     std::string m_strNewName{}; // while the new file exists
-    int m_nNewFile = -1;        // while it is open
+    CHandle m_NewFile{};        // while it is open
 };
 
 COutputFile::CWrite::~CWrite()
@@ -257,12 +258,8 @@ COutputFile::CWrite::~CWrite()
     RemoveNewFile();
     if (!m_bWritten)
         RemoveMadeDirectories();
-    for (const CMadeDirectory& directory : m_aMadeDirectories)
-        close(directory.m_nHandle);
     if (m_bFileSizeSignalIgnored)
         sigaction(SIGXFSZ, &m_PreviousFileSizeAction, nullptr);
-    if (m_nDirectory != -1)
-        close(m_nDirectory);
     s_bOutputLives = false;
 }
 
@@ -313,34 +310,26 @@ void COutputFile::CWrite::MakeDirectories(const char* path)
         const std::string hostPath = ToHostPath(directory);
         if (mkdir(hostPath.c_str(), 0777) != 0)
             continue;
-        CMadeDirectory made;
-        made.m_nHandle = RepeatIfInterrupted(
-            [&] { return open(hostPath.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+        CHandle handle(RepeatIfInterrupted(
+            [&] { return open(hostPath.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
         struct stat status {};
-        if (made.m_nHandle == -1 || fstat(made.m_nHandle, &status) != 0) {
-            if (made.m_nHandle != -1)
-                close(made.m_nHandle);
-            continue;
-        }
-        made.m_strName = hostPath.substr(hostPath.rfind('/') + 1);
-        made.m_Identity = IdentityOf(status);
-        m_aMadeDirectories.push_back(std::move(made));
+        if (handle.IsOpen() && fstat(handle.Get(), &status) == 0)
+            m_aMadeDirectories.push_back(
+                {std::move(handle), hostPath.substr(hostPath.rfind('/') + 1), IdentityOf(status)});
     }
 }
 
 // Newest first, each from the directory that now holds it, and only where that name still leads to it.
-void COutputFile::CWrite::RemoveMadeDirectories()
+void COutputFile::CWrite::RemoveMadeDirectories() const
 {
     for (auto made = m_aMadeDirectories.rbegin(); made != m_aMadeDirectories.rend(); ++made) {
-        const int parent = RepeatIfInterrupted(
-            [&] { return openat(made->m_nHandle, "..", O_PATH | O_DIRECTORY | O_CLOEXEC); });
-        if (parent == -1)
-            continue;
+        const CHandle parent(RepeatIfInterrupted(
+            [&] { return openat(made->m_Handle.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC); }));
         struct stat status {};
-        if (fstatat(parent, made->m_strName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        if (parent.IsOpen() &&
+            fstatat(parent.Get(), made->m_strName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
             IdentityOf(status) == made->m_Identity)
-            unlinkat(parent, made->m_strName.c_str(), AT_REMOVEDIR);
-        close(parent);
+            unlinkat(parent.Get(), made->m_strName.c_str(), AT_REMOVEDIR);
     }
 }
 
@@ -351,13 +340,13 @@ bool COutputFile::CWrite::Find(const std::string& path)
     m_strName = slash == path.npos ? path : path.substr(slash + 1);
     if (m_strName.empty())
         return false;
-    m_nDirectory =
-        RepeatIfInterrupted([&] { return open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); });
-    if (m_nDirectory == -1)
+    m_Directory = CHandle(
+        RepeatIfInterrupted([&] { return open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC); }));
+    if (!m_Directory.IsOpen())
         return false;
 
     const auto look = [this](struct stat& status, int flags, bool& exists) {
-        exists = fstatat(m_nDirectory, m_strName.c_str(), &status, flags) == 0;
+        exists = fstatat(m_Directory.Get(), m_strName.c_str(), &status, flags) == 0;
         return exists || errno == ENOENT;
     };
     if (!look(m_Entry, AT_SYMLINK_NOFOLLOW, m_bNameExists))
@@ -376,9 +365,9 @@ bool COutputFile::CWrite::MayBeReplaced() const
     if (!m_bNameExists)
         return true;
     struct stat directory {};
-    return S_ISREG(m_Entry.st_mode) && m_Entry.st_nlink == 1 && fstat(m_nDirectory, &directory) == 0 &&
+    return S_ISREG(m_Entry.st_mode) && m_Entry.st_nlink == 1 && fstat(m_Directory.Get(), &directory) == 0 &&
            (!(directory.st_mode & S_ISVTX) || m_Entry.st_uid == geteuid()) &&
-           faccessat(m_nDirectory, m_strName.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
+           faccessat(m_Directory.Get(), m_strName.c_str(), R_OK | W_OK, AT_EACCESS) == 0;
 }
 
 // The new file holds the bytes before it takes on the earlier file's owner, bits and attributes, since a
@@ -388,26 +377,20 @@ bool COutputFile::CWrite::MayBeReplaced() const
 COutputFile::CWrite::EReplacement COutputFile::CWrite::Replace()
 {
     // The earlier file is read, never written, and only if it is still the file that the name named.
-    int earlier = -1;
+    CHandle earlier;
     struct stat status {};
     if (m_bNameExists) {
-        earlier = RepeatIfInterrupted([&] {
-            return openat(m_nDirectory, m_strName.c_str(),
+        earlier = CHandle(RepeatIfInterrupted([&] {
+            return openat(m_Directory.Get(), m_strName.c_str(),
                           O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        });
-        if (earlier == -1)
+        }));
+        if (!earlier.IsOpen() || fstat(earlier.Get(), &status) != 0 ||
+            IdentityOf(status) != IdentityOf(m_Entry) || status.st_nlink != 1)
             return EReplacement::eWriteInPlace;
-        if (fstat(earlier, &status) != 0 || IdentityOf(status) != IdentityOf(m_Entry) ||
-            status.st_nlink != 1) {
-            close(earlier);
-            return EReplacement::eWriteInPlace;
-        }
     }
-    const auto giveUp = [&](EReplacement otherwise) {
+    const auto giveUp = [this](EReplacement otherwise) {
         const int error = errno;
         RemoveNewFile();
-        if (earlier != -1)
-            close(earlier);
         if (IsLackOfRoom(error))
             return m_bNameExists ? EReplacement::eWriteInPlace : EReplacement::eFailed;
         return otherwise;
@@ -416,21 +399,19 @@ COutputFile::CWrite::EReplacement COutputFile::CWrite::Replace()
     if (!CreateNewFile(m_bNameExists ? 0600 : 0666))
         return giveUp(errno == EACCES || errno == EPERM ? EReplacement::eWriteInPlace
                                                         : EReplacement::eFailed);
-    if (!WriteAll(m_nNewFile, m_strObject))
+    if (!WriteAll(m_NewFile.Get(), m_strObject))
         return giveUp(EReplacement::eFailed);
     if (m_bNameExists && !MakeLikeEarlierFile(earlier, status))
         return giveUp(EReplacement::eWriteInPlace);
-    const bool flushed = fsync(m_nNewFile) == 0;
-    if (close(std::exchange(m_nNewFile, -1)) != 0 || !flushed)
+    const bool flushed = fsync(m_NewFile.Get()) == 0;
+    if (!m_NewFile.Close() || !flushed)
         return giveUp(EReplacement::eFailed);
-    if (renameat(m_nDirectory, m_strNewName.c_str(), m_nDirectory, m_strName.c_str()) != 0)
+    if (renameat(m_Directory.Get(), m_strNewName.c_str(), m_Directory.Get(), m_strName.c_str()) != 0)
         return giveUp(EReplacement::eWriteInPlace);
 
     // Once the new file has become the output, no signal is to remove it.
     s_bNewFileExists = 0;
     m_strNewName.clear();
-    if (earlier != -1)
-        close(earlier);
     return EReplacement::eReplaced;
 }
 
@@ -446,57 +427,57 @@ bool COutputFile::CWrite::CreateNewFile(mode_t mode)
 
     const CSignalsHeldBack heldBack;
     std::string name;
-    for (int attempt = 1; attempt <= kMaxAttempts && m_nNewFile == -1; ++attempt) {
+    for (int attempt = 1; attempt <= kMaxAttempts && !m_NewFile.IsOpen(); ++attempt) {
         name = attempt == 1 ? stem : stem + '-' + std::to_string(attempt);
-        m_nNewFile = RepeatIfInterrupted([&] {
-            return openat(m_nDirectory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+        m_NewFile = CHandle(RepeatIfInterrupted([&] {
+            return openat(m_Directory.Get(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                           mode);
-        });
-        if (m_nNewFile == -1 && errno != EEXIST)
+        }));
+        if (!m_NewFile.IsOpen() && errno != EEXIST)
             break;
     }
-    if (m_nNewFile != -1) {
+    if (m_NewFile.IsOpen()) {
         m_strNewName = name;
         std::memcpy(s_aNewFileName, name.c_str(), name.size() + 1);
-        s_nNewFileDirectory = m_nDirectory;
+        s_nNewFileDirectory = m_Directory.Get();
         s_bNewFileExists = 1;
     }
-    return m_nNewFile != -1;
+    return m_NewFile.IsOpen();
 }
 
 // Changes the new file, which only its owner may open yet, until it is the earlier one in all that users see,
 // and says whether it is. A change of owner clears the set-user and set-group bits, and so may a change of
 // the access list, which also sets the permission bits that it shows; so the bits come last. The access list
 // comes after the other attributes, since it may open the file to others.
-bool COutputFile::CWrite::MakeLikeEarlierFile(int earlier, const struct stat& status) const
+bool COutputFile::CWrite::MakeLikeEarlierFile(const CHandle& earlier, const struct stat& status) const
 {
     constexpr mode_t kBits = 07777;
-    const std::optional<int> flags = ReadFlags(earlier);
-    const std::optional<int> madeFlags = ReadFlags(m_nNewFile);
+    const int file = m_NewFile.Get();
+    const std::optional<int> flags = ReadFlags(earlier.Get());
+    const std::optional<int> madeFlags = ReadFlags(file);
     if (!flags || !madeFlags)
         return false;
     const int wanted = (*madeFlags & ~kUserFlags) | (*flags & kUserFlags & ~kFlagsThatStopAMove);
     if (wanted != *madeFlags)
-        ioctl(m_nNewFile, FS_IOC_SETFLAGS, &wanted);
+        ioctl(file, FS_IOC_SETFLAGS, &wanted);
 
     struct stat made {};
-    if (fstat(m_nNewFile, &made) != 0 || ((made.st_uid != status.st_uid || made.st_gid != status.st_gid) &&
-                                          fchown(m_nNewFile, status.st_uid, status.st_gid) != 0))
+    if (fstat(file, &made) != 0 || ((made.st_uid != status.st_uid || made.st_gid != status.st_gid) &&
+                                    fchown(file, status.st_uid, status.st_gid) != 0))
         return false;
 
-    const std::optional<CAttributes> attributes = ReadAttributes(earlier);
-    const std::optional<CAttributes> madeAttributes = ReadAttributes(m_nNewFile);
+    const std::optional<CAttributes> attributes = ReadAttributes(earlier.Get());
+    const std::optional<CAttributes> madeAttributes = ReadAttributes(file);
     if (!attributes || !madeAttributes)
         return false;
     for (const auto& [name, value] : *madeAttributes) {
         if (!FindAttribute(*attributes, name))
-            fremovexattr(m_nNewFile, name.c_str());
+            fremovexattr(file, name.c_str());
     }
     const auto set = [&](const std::pair<std::string, std::string>& attribute) {
         const auto* found = FindAttribute(*madeAttributes, attribute.first);
         if (!found || found->second != attribute.second)
-            fsetxattr(m_nNewFile, attribute.first.c_str(), attribute.second.data(), attribute.second.size(),
-                      0);
+            fsetxattr(file, attribute.first.c_str(), attribute.second.data(), attribute.second.size(), 0);
     };
     for (const auto& attribute : *attributes) {
         if (attribute.first != kAccessList)
@@ -505,87 +486,83 @@ bool COutputFile::CWrite::MakeLikeEarlierFile(int earlier, const struct stat& st
     if (const auto* accessList = FindAttribute(*attributes, kAccessList))
         set(*accessList);
 
-    if (fstat(m_nNewFile, &made) != 0 ||
-        ((made.st_mode & kBits) != (status.st_mode & kBits) &&
-         fchmod(m_nNewFile, status.st_mode & kBits) != 0) ||
-        fstat(m_nNewFile, &made) != 0)
+    if (fstat(file, &made) != 0 ||
+        ((made.st_mode & kBits) != (status.st_mode & kBits) && fchmod(file, status.st_mode & kBits) != 0) ||
+        fstat(file, &made) != 0)
         return false;
-    const std::optional<int> finalFlags = ReadFlags(m_nNewFile);
+    const std::optional<int> finalFlags = ReadFlags(file);
     return made.st_uid == status.st_uid && made.st_gid == status.st_gid &&
-           (made.st_mode & kBits) == (status.st_mode & kBits) && ReadAttributes(m_nNewFile) == attributes &&
+           (made.st_mode & kBits) == (status.st_mode & kBits) && ReadAttributes(file) == attributes &&
            finalFlags && (*finalFlags & kUserFlags) == (*flags & kUserFlags);
 }
 
 void COutputFile::CWrite::RemoveNewFile()
 {
-    if (m_nNewFile != -1)
-        close(std::exchange(m_nNewFile, -1));
+    m_NewFile.Close();
     if (!m_strNewName.empty()) {
-        unlinkat(m_nDirectory, m_strNewName.c_str(), 0);
+        unlinkat(m_Directory.Get(), m_strNewName.c_str(), 0);
         s_bNewFileExists = 0;
         m_strNewName.clear();
     }
 }
 
 // The file is opened as any program would open it, through a link if the name is one, and only then compared
-// with those to keep, since that is the file written. The object goes over the earlier bytes and the rest is
-// cut off, so that the room reserved is the room used.
+// with those to keep, since that is the file written.
 EOutputResult COutputFile::CWrite::WriteInPlace() const
 {
     // Without O_NONBLOCK a named pipe would hang the call before it could be refused.
-    const int handle = RepeatIfInterrupted([&] {
-        return openat(m_nDirectory, m_strName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK,
-                      0666);
-    });
-    if (handle == -1)
-        return EOutputResult::eFailed;
+    CHandle handle(RepeatIfInterrupted([&] {
+        return openat(m_Directory.Get(), m_strName.c_str(),
+                      O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+    }));
     struct stat file {};
-    const bool opened = fstat(handle, &file) == 0 && !S_ISDIR(file.st_mode) && !S_ISFIFO(file.st_mode);
-    if (!opened || IsOneOf(file, m_aKeep)) {
-        close(handle);
-        return opened ? EOutputResult::eRefused : EOutputResult::eFailed;
-    }
+    if (!handle.IsOpen() || fstat(handle.Get(), &file) != 0 || S_ISDIR(file.st_mode) ||
+        S_ISFIFO(file.st_mode))
+        return EOutputResult::eFailed;
+    if (IsOneOf(file, m_aKeep))
+        return EOutputResult::eRefused;
+
     bool begun = false;
     const bool regular = S_ISREG(file.st_mode);
     const bool written = regular ? WriteRegularFile(handle, file, begun) : WriteHeldBack(handle, begun);
-    const bool closed = close(handle) == 0;
-    if (written && closed)
+    if (handle.Close() && written)
         return EOutputResult::eDone;
 
     // The name is removed only where it still leads to the file, not through a link.
     struct stat entry {};
     if (regular && (begun || !m_bLeadsToFile) &&
-        fstatat(m_nDirectory, m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
+        fstatat(m_Directory.Get(), m_strName.c_str(), &entry, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISREG(entry.st_mode) && IdentityOf(entry) == IdentityOf(file))
-        unlinkat(m_nDirectory, m_strName.c_str(), 0);
+        unlinkat(m_Directory.Get(), m_strName.c_str(), 0);
     return EOutputResult::eFailed;
 }
 
-// Not into the file that the messages go to, and only once the whole object is sure to fit. Where the file
+// Not into the file that the messages go to, and only once the whole object is sure to fit. The object goes
+// over the earlier bytes and the rest is cut off, so that the room reserved is the room used. Where the file
 // system can lock or reserve room, it is asked to; where it cannot, the write goes ahead without.
-bool COutputFile::CWrite::WriteRegularFile(int handle, const struct stat& file, bool& begun) const
+bool COutputFile::CWrite::WriteRegularFile(const CHandle& handle, const struct stat& file, bool& begun) const
 {
     struct stat messages {};
     if (fstat(STDOUT_FILENO, &messages) == 0 && S_ISREG(messages.st_mode) &&
         IdentityOf(messages) == IdentityOf(file))
         return false;
-    RepeatIfInterrupted([&] { return flock(handle, LOCK_EX); });
+    RepeatIfInterrupted([&] { return flock(handle.Get(), LOCK_EX); });
     const off_t size = static_cast<off_t>(m_strObject.size());
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         static_cast<rlim_t>(size) > limit.rlim_cur)
         return false;
-    if (RepeatIfInterrupted([&] { return fallocate(handle, FALLOC_FL_KEEP_SIZE, 0, size); }) != 0 &&
+    if (RepeatIfInterrupted([&] { return fallocate(handle.Get(), FALLOC_FL_KEEP_SIZE, 0, size); }) != 0 &&
         errno != EOPNOTSUPP && errno != ENOSYS)
         return false;
-    return WriteHeldBack(handle, begun) && ftruncate(handle, size) == 0;
+    return WriteHeldBack(handle, begun) && ftruncate(handle.Get(), size) == 0;
 }
 
-bool COutputFile::CWrite::WriteHeldBack(int handle, bool& begun) const
+bool COutputFile::CWrite::WriteHeldBack(const CHandle& handle, bool& begun) const
 {
     const CSignalsHeldBack heldBack;
     begun = true;
-    return WriteAll(handle, m_strObject);
+    return WriteAll(handle.Get(), m_strObject);
 }
 
 COutputFile::COutputFile() = default;

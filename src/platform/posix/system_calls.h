@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 // What the files of this folder share in speaking to the system.
 namespace Platform::Posix {
@@ -23,6 +25,32 @@ inline CFileIdentity IdentityOf(const struct stat& status)
 {
     return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
 }
+
+// A handle of the system's, closed with the object.
+class CHandle {
+public:
+    CHandle() = default;
+    explicit CHandle(int handle) : m_nHandle(handle) {}
+    ~CHandle() { Close(); }
+    CHandle(CHandle&& other) noexcept : m_nHandle(std::exchange(other.m_nHandle, -1)) {}
+    CHandle& operator=(CHandle&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            m_nHandle = std::exchange(other.m_nHandle, -1);
+        }
+        return *this;
+    }
+
+    int Get() const { return m_nHandle; }
+    bool IsOpen() const { return m_nHandle != -1; }
+
+    // False where nothing was open, or where the system reports only now that a write was lost.
+    bool Close() { return IsOpen() && close(std::exchange(m_nHandle, -1)) == 0; }
+
+private:
+    int m_nHandle = -1;
+};
 
 inline int RepeatIfInterrupted(auto call)
 {
