@@ -53,7 +53,7 @@ public:
     // Refuses a path that leads to one of `keep`, and fails where the system cannot say what the path names.
     EOutputResult Open(const char* path, std::span<const CFileIdentity> keep);
 
-    // False once a write has failed.
+    // Keeps the bytes for Commit; false where the output did not open or has been committed.
     bool Write(std::span<const char> bytes);
 
     EOutputResult Commit();

@@ -307,9 +307,9 @@ void COutputFile::CWrite::MakeDirectories(const char* path)
 {
     const std::optional<std::vector<std::string>> directories = GetDirectoriesLeadingTo(path);
     for (const std::string& directory : directories.value_or(std::vector<std::string>{})) {
-        const std::string hostPath = ToHostPath(directory);
-        if (mkdir(hostPath.c_str(), 0777) != 0)
+        if (!MakeDirectory(directory.c_str()))
             continue;
+        const std::string hostPath = ToHostPath(directory);
         CHandle handle(RepeatIfInterrupted(
             [&] { return open(hostPath.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); }));
         struct stat status {};
